@@ -30,7 +30,7 @@ WallTime NewYorkTime(UtcTime time);
 WallTime LocalTime(UtcTime time);
 
 UtcTime FromUtcWallTime(WallTime time);
-/// Of an hour that comes twice, the first; of one that is skipped, its end.
+/// An hour that comes twice or is skipped is read by the clock as it was before the change.
 UtcTime FromNewYorkTime(WallTime time);
 UtcTime FromLocalTime(WallTime time);
 
