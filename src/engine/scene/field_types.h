@@ -60,7 +60,7 @@ struct FieldType<Color> {
 /// By name; an empty name is no asset.
 template <class T>
 struct FieldType<AssetPtr<T>> {
-    static std::string_view Catalogue() { return T::Kind.noun; }
+    static std::string_view Catalogue() { return AssetNoun(T::Kind); }
     static std::optional<AssetPtr<T>> Parse(std::string_view text) {
         return text.empty() ? nullptr : FindAsset<T>(text);
     }

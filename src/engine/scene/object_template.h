@@ -9,6 +9,8 @@
 
 namespace mivo {
 
+struct AssetData;
+
 struct TemplateValue {
     std::string name;
     std::string text;
@@ -34,14 +36,15 @@ struct TemplateNode {
 /// A template with its inclusions resolved.
 class ObjectTemplate : public Asset {
 public:
-    /// "template", ".prefab". A scene is a template too, whose root's children are the scene's roots.
-    static const AssetKind Kind;
+    /// A scene is a template too, whose root's children are the scene's roots.
+    static constexpr AssetKind Kind = AssetKind::Template;
+    static std::shared_ptr<ObjectTemplate> Decode(const AssetData& data);
 
     explicit ObjectTemplate(TemplateNode root) : _root(std::make_shared<const TemplateNode>(std::move(root))) {}
 
     const TemplateNode& Root() const { return *_root; }
     const std::shared_ptr<const TemplateNode>& SharedRoot() const { return _root; }
-    /// The bytes that Kind decodes.
+    /// The bytes that Decode reads.
     std::string Encode() const;
 
 private:
