@@ -47,8 +47,7 @@ void Context::ForEach(const std::vector<SourceFile>& files, const std::function<
 void Context::AddAsset(const SourceFile& source, std::string_view bundle, PackedAsset asset, int line) {
     const bool hostOnly = std::ranges::count(source.relative, fs::path("download")) > 0;
     catalogues.Declare(AssetNoun(asset.kind), asset.name, source.At(line));
-    outputs.AddAsset({fmt::format("{}{}.bundle", bundle, hostOnly ? "_download" : ""), !hostOnly},
-                     std::move(asset));
+    outputs.AddAsset({fmt::format("{}{}.bundle", bundle, hostOnly ? "_download" : ""), !hostOnly}, std::move(asset));
 }
 
 }  // namespace mivo::pack

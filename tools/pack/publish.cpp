@@ -18,7 +18,8 @@ public:
     void Put(const std::string& name, BytesView bytes) {
         _names.insert(name);
         if (const SharedBytes old = MapFile(_folder / name); old.owner && old.bytes == bytes) return;
-        if (!WriteFileQuickly(_folder / name, bytes)) throw std::runtime_error("cannot write " + (_folder / name).string());
+        if (!WriteFileQuickly(_folder / name, bytes))
+            throw std::runtime_error("cannot write " + (_folder / name).string());
         ++written;
     }
 
@@ -56,7 +57,8 @@ std::vector<BundleFile> MakeBundles(const Outputs& outputs) {
 
 void PutBundle(Shelf& shelf, const BundleFile& file) {
     const Bundle bundle(SharedBytes{file.bytes});
-    msBundleInfo info{._bundle_name = file.place.fileName, ._version = bundle.Version(), ._file_size = std::ssize(file.bytes)};
+    msBundleInfo info{
+        ._bundle_name = file.place.fileName, ._version = bundle.Version(), ._file_size = std::ssize(file.bytes)};
     for (const Bundle::Entry& entry : bundle.Entries()) info._asset_names.push_back(entry.fileName);
     shelf.list._bundle_info_list.push_back(std::move(info));
     shelf.Put(file.place.fileName, file.bytes);
@@ -72,7 +74,8 @@ int Publish(const Context& context, const Path& folder) {
         if (bundle.place.shipped) PutBundle(builtIn, bundle);
     }
     for (const auto& [name, bytes] : context.outputs.DataFiles()) {
-        host.list._text_bundle_info_list.push_back({name.substr(0, name.find('.')), ToHex(Md5(bytes)), std::ssize(bytes)});
+        host.list._text_bundle_info_list.push_back(
+            {name.substr(0, name.find('.')), ToHex(Md5(bytes)), std::ssize(bytes)});
         host.Put(name, bytes);
     }
     for (const auto& [name, bytes] : context.outputs.BuiltInFiles()) builtIn.Put(name, bytes);

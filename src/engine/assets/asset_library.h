@@ -40,7 +40,8 @@ public:
     /// Puts an asset made in memory before all the packed ones, for the rest of the run.
     template <class T>
     void Add(std::string_view name, const std::shared_ptr<T>& asset) {
-        if constexpr (!std::is_const_v<T>) asset->SetName(std::string(T::Kind == AssetKind::Text ? AssetStem(name) : name));
+        if constexpr (!std::is_const_v<T>)
+            asset->SetName(std::string(T::Kind == AssetKind::Text ? AssetStem(name) : name));
         Add(T::Kind, name, asset);
     }
     void Add(AssetKind kind, std::string_view name, AssetPtr<Asset> asset);

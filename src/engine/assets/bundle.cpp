@@ -26,7 +26,8 @@ std::vector<Bundle::Entry> ReadEntries(ByteReader& reader) {
         entries.push_back(ReadNames(reader));
         lengths.push_back(reader.Read<std::uint32_t>());
     }
-    for (std::size_t index = 0; index < entries.size(); ++index) entries[index].bytes = reader.ReadBytes(lengths[index]);
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        entries[index].bytes = reader.ReadBytes(lengths[index]);
     if (!reader.Ok() || reader.Remaining() > 0) throw BundleError("the assets' lengths do not add up to the file's");
     return entries;
 }
@@ -73,7 +74,8 @@ std::shared_ptr<Bundle> Bundle::OpenVerified(SharedBytes file, const BundleVersi
 
 AssetPtr<Asset> Bundle::Load(std::size_t index) {
     const Entry& entry = _entries.at(index);
-    if (!_decoded[index]) _decoded[index] = DecodeAsset(entry.kind, {AssetStem(entry.fileName), entry.bytes, _file.owner});
+    if (!_decoded[index])
+        _decoded[index] = DecodeAsset(entry.kind, {AssetStem(entry.fileName), entry.bytes, _file.owner});
     return _decoded[index];
 }
 

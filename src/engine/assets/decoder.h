@@ -28,6 +28,6 @@ std::shared_ptr<Asset> DecodeAsset(AssetKind kind, const AssetData& data);
 }  // namespace mivo
 
 /// In the source file of a class with a `Kind` and a static `Decode(const AssetData&)`.
-#define MIVO_ASSET(Class)                                                       \
+#define MIVO_ASSET(Class)                                                          \
     [[maybe_unused]] static const bool Class##IsRegistered = RegisterAssetDecoder( \
         Class::Kind, [](const AssetData& data) -> std::shared_ptr<Asset> { return Class::Decode(data); })
