@@ -49,6 +49,8 @@ public:
     /// there.
     void Clear();
     bool IsClearing() const { return _clearing; }
+    /// For a tree that has never been active, and that therefore nobody has seen.
+    void DestroyNow(SceneObject& object) { Remove(object); }
 
 private:
     friend class Component;
