@@ -1,5 +1,6 @@
 #include "base/clock.h"
 
+#include <ctime>
 #include <mutex>
 
 namespace mivo {
@@ -7,16 +8,23 @@ namespace {
 
 using namespace std::chrono;
 
+/// Unlike the standard steady clock, this goes on while the machine sleeps, so hearts refill under a closed lid.
+nanoseconds SinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return seconds(now.tv_sec) + nanoseconds(now.tv_nsec);
+}
+
 /// Each reading is the machine's (nothing, while virtual) plus an offset.
 struct ClockState {
     std::mutex mutex;
     bool isVirtual = false;
-    steady_clock::time_point start = steady_clock::now();
+    nanoseconds start = SinceBoot();
     nanoseconds elapsedOffset{};
     nanoseconds utcOffset{};
 
     nanoseconds MachineUtc() const { return isVirtual ? 0ns : system_clock::now().time_since_epoch(); }
-    nanoseconds MachineElapsed() const { return isVirtual ? 0ns : steady_clock::now() - start; }
+    nanoseconds MachineElapsed() const { return isVirtual ? 0ns : SinceBoot() - start; }
 };
 
 template <class Action>
@@ -29,7 +37,7 @@ auto Locked(Action action) {
 void Switch(bool isVirtual, nanoseconds utcOffset) {
     Locked([&](ClockState& state) {
         state.isVirtual = isVirtual;
-        state.start = steady_clock::now();
+        state.start = SinceBoot();
         state.elapsedOffset = {};
         state.utcOffset = utcOffset;
     });

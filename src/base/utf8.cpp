@@ -57,6 +57,35 @@ std::string EncodeUtf8(std::u32string_view codePoints) {
     return text;
 }
 
+std::string Utf16ToUtf8(std::string_view bytes, std::endian order) {
+    const auto unitAt = [&](std::size_t at) -> char32_t {
+        if (at + 1 >= bytes.size()) return ReplacementCharacter;
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        return order == std::endian::little ? second << 8 | first : first << 8 | second;
+    };
+    std::string text;
+    for (std::size_t at = 0; at < bytes.size(); at += 2) {
+        char32_t codePoint = unitAt(at);
+        if ((codePoint & 0xFC00) == 0xD800 && (unitAt(at + 2) & 0xFC00) == 0xDC00) {
+            at += 2;
+            codePoint = 0x10000 + ((codePoint & 0x3FF) << 10 | (unitAt(at) & 0x3FF));
+        }
+        AppendUtf8(text, codePoint);
+    }
+    return text;
+}
+
+std::string Utf8ToUtf16(std::string_view text) {
+    std::string bytes;
+    const auto append = [&](char32_t unit) { bytes += {static_cast<char>(unit), static_cast<char>(unit >> 8)}; };
+    for (const char32_t codePoint : DecodeUtf8(text)) {
+        if (codePoint >= 0x10000) append(0xD800 | (codePoint - 0x10000) >> 10);
+        append(codePoint >= 0x10000 ? 0xDC00 | (codePoint & 0x3FF) : codePoint);
+    }
+    return bytes;
+}
+
 bool IsValidUtf8(std::string_view text) {
     while (!text.empty()) {
         if (!TryPop(text)) return false;
