@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/device/folders.h"
 #include "engine/device/input.h"
 #include "engine/device/preferences.h"
+#include "engine/scene/event.h"
 #include "engine/scene/geometry.h"
 
 namespace mivo {
@@ -52,7 +54,7 @@ public:
 
     /// The folder for everything the game keeps, and the read-only one that it ships with.
     std::filesystem::path homeFolder;
-    std::filesystem::path builtinFolder;
+    std::filesystem::path builtinFolder = ContentFolder() / "builtin";
 
     /// In window pixels.
     Vec2 screenSize{720, 1280};
@@ -61,8 +63,9 @@ public:
     float bottomInset = 0;
     float dpi = 160;
     bool reachable = true;
-    /// The engine tells the world when this has changed, at the start of the next frame.
-    bool focused = true;
+
+    /// Raised between frames. A minimised window has no focus.
+    Event<bool> focusChanged;
 
     /// The most frames a second; 0 or less leaves it to the display.
     int targetFrameRate = 60;
@@ -70,6 +73,10 @@ public:
 
     /// In window pixels from the bottom left.
     Rect SafeArea() const { return {{0, bottomInset}, {screenSize.x, screenSize.y - topInset}}; }
+
+    bool HasFocus() const { return _focused; }
+    /// Losing the focus cancels every touch.
+    void SetFocus(bool focused);
 
     /// The run ends after this frame.
     void Quit() { _quitting = true; }
@@ -91,6 +98,7 @@ public:
 
 private:
     DeviceHost* _host = nullptr;
+    bool _focused = true;
     bool _quitting = false;
     std::vector<std::string> _openedAddresses;
     std::vector<DeviceNotification> _shownNotifications;

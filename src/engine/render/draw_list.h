@@ -60,6 +60,9 @@ public:
     const Affine& ToScreen() const { return _toScreen; }
     void SetLocalToWorld(const Affine& localToWorld);
 
+    /// False when nothing within the local rectangle would be seen.
+    bool CanShow(const Rect& rect) const { return _toScreen.Bounds(rect).Overlaps(_clip); }
+
     /// Window pixels to one world unit.
     float PixelsPerUnit() const { return _pixelsPerUnit; }
 
@@ -95,7 +98,7 @@ public:
 private:
     void Slice(const Sprite& sprite, const Rect& rect, const Rect& shown, const Paint& paint, float borderScale);
     void Sweep(const Sprite& sprite, const Rect& rect, float turn, const Paint& paint);
-    void AppendClipped(std::span<const int> triangles, Shape& shape);
+    void Clip(int firstVertex, std::span<const int> triangles);
 
     Affine _worldToScreen;
     Affine _toScreen;

@@ -25,7 +25,7 @@ struct DrawState {
     std::optional<Rect> clip;
 
     /// Narrows the clip to what it shares with the rectangle.
-    void ClipTo(const Rect& worldRect);
+    void ClipTo(const Rect& worldRect) { clip = clip ? clip->Intersection(worldRect) : worldRect; }
 };
 
 }  // namespace mivo

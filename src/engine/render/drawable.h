@@ -26,6 +26,8 @@ public:
 
     /// An order that replaces the inherited one for what this component draws; the children are not affected.
     virtual std::optional<DrawOrder> OwnOrder() const { return std::nullopt; }
+
+    DrawNode* AsDrawNode() final { return this; }
 };
 
 class Drawable : public DrawNode {

@@ -10,14 +10,11 @@
 
 namespace mivo {
 
-struct AssetData;
-
 /// Packed as its source text: a name and a number on each line.
 class Material : public Asset {
 public:
-    static constexpr AssetKind Kind = AssetKind::Material;
+    static const AssetKind Kind;
     static constexpr std::string_view GrayscaleAmount = "_GrayscaleAmount";
-    static std::shared_ptr<Material> Decode(const AssetData& data);
 
     /// 0 for a value that was never set.
     float Value(std::string_view name) const;

@@ -14,8 +14,6 @@
 
 namespace mivo {
 
-struct AssetData;
-
 /// The edges that keep their size when a sprite is nine-sliced, in reference pixels.
 struct SpriteBorder {
     float left = 0, bottom = 0, right = 0, top = 0;
@@ -33,12 +31,10 @@ struct SpriteInfo {
 
 class Sprite : public Asset {
 public:
-    static constexpr AssetKind Kind = AssetKind::Sprite;
-    static std::shared_ptr<Sprite> Decode(const AssetData& data);
+    static const AssetKind Kind;
 
-    Sprite(SpriteInfo info, Texture texture) : _info(std::move(info)), _texture(std::move(texture)) {}
+    Sprite(SpriteInfo info, Texture texture) : _info(std::move(info)), _texture(std::move(texture)) { SetName(_info.name); }
 
-    const std::string& SpriteName() const { return _info.name; }
     const Texture& GetTexture() const { return _texture; }
     const SpriteBorder& Border() const { return _info.border; }
     bool HasBorder() const { return _info.border != SpriteBorder{}; }
@@ -56,21 +52,23 @@ private:
 /// decided while the game runs (see gpu/texture_cache.h), so the grouping has no bearing on batching.
 class SpriteAtlas : public Asset {
 public:
-    static constexpr AssetKind Kind = AssetKind::SpriteAtlas;
-    static std::shared_ptr<SpriteAtlas> Decode(const AssetData& data);
+    static const AssetKind Kind;
+    using SpritesByName = std::map<std::string, AssetPtr<Sprite>, std::less<>>;
+
+    explicit SpriteAtlas(SpritesByName sprites) : _sprites(std::move(sprites)) {}
 
     /// Null when the atlas has no such sprite.
-    std::shared_ptr<Sprite> Find(std::string_view name) const;
-    const std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& Sprites() const { return _sprites; }
+    AssetPtr<Sprite> Find(std::string_view name) const;
+    const SpritesByName& Sprites() const { return _sprites; }
 
 private:
-    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> _sprites;
+    SpritesByName _sprites;
 };
 
-/// The bytes that Sprite::Decode reads.
+/// The bytes that Sprite::Kind decodes.
 std::string EncodeSprite(const SpriteInfo& info, Bitmap pixels);
 
-/// The bytes that SpriteAtlas::Decode reads, from results of EncodeSprite.
+/// The bytes that SpriteAtlas::Kind decodes, from results of EncodeSprite.
 std::string EncodeAtlas(std::span<const std::string> encodedSprites);
 
 }  // namespace mivo

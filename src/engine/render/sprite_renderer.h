@@ -1,8 +1,6 @@
 // Draws one sprite on its object's origin.
 #pragma once
 
-#include <memory>
-
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
@@ -11,7 +9,7 @@ namespace mivo {
 
 class SpriteRenderer : public Drawable {
 public:
-    std::shared_ptr<Sprite> sprite;
+    AssetPtr<Sprite> sprite;
     Color color{1, 1, 1, 1};
     Blend blend = Blend::Normal;
     bool gray = false;

@@ -14,6 +14,8 @@
 
 namespace mivo {
 
+class DrawNode;
+
 /// The hooks, in order: OnCreate when its object is first active; OnEnable and OnDisable at once, whenever it starts
 /// and stops running; OnFirstFrame before its first frame; each frame OnFixedStep, OnFrame and OnLateFrame while it
 /// runs; OnDestroy at the end of the frame in which it was destroyed, if it was ever created.
@@ -54,6 +56,9 @@ public:
 
     /// Offers an operation by name, for the events of animations. False when this has none of that name.
     virtual bool CallByName(std::string_view /*operation*/, std::string_view /*argument*/) { return false; }
+
+    /// Itself, if it takes part in drawing. Asked of every component in every frame, where a dynamic cast would show.
+    virtual DrawNode* AsDrawNode() { return nullptr; }
 
 protected:
     virtual void OnCreate() {}
