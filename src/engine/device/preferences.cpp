@@ -13,22 +13,17 @@ using Values = std::map<std::string, std::string, std::less<>>;
 // The file is the names and values as length-prefixed strings, after their digest.
 constexpr size_t DigestSize = 16;
 
-Bytes DigestOf(BytesView bytes) {
-    const auto digest = Md5(bytes);
-    return {digest.begin(), digest.end()};
-}
-
 Bytes Encode(const Values& values) {
     ByteWriter writer;
     for (const auto& [name, value] : values) {
         writer.WriteString(name);
         writer.WriteString(value);
     }
-    return DigestOf(writer.Data()) + writer.Data();
+    return Md5(writer.Data()) + writer.Data();
 }
 
 std::optional<Values> Decode(BytesView bytes) {
-    if (bytes.size() < DigestSize || !bytes.starts_with(DigestOf(bytes.substr(DigestSize)))) return std::nullopt;
+    if (bytes.size() < DigestSize || !bytes.starts_with(Md5(bytes.substr(DigestSize)))) return std::nullopt;
     Values values;
     ByteReader reader(bytes.substr(DigestSize));
     while (reader.Ok() && reader.Remaining() > 0) {

@@ -43,7 +43,8 @@ void Camera::OnEnable() {
 }
 
 void Camera::OnDisable() {
-    std::erase_if(PerRun<EnabledCameras>().list, [this](const Ref<Camera>& camera) { return !camera || &*camera == this; });
+    std::erase_if(PerRun<EnabledCameras>().list,
+                  [this](const Ref<Camera>& camera) { return !camera || &*camera == this; });
 }
 
 }  // namespace mivo

@@ -1,12 +1,14 @@
 #include "engine/render/material.h"
 
 #include "base/strings.h"
+#include "engine/assets/decoder.h"
 
 namespace mivo {
-namespace {
 
-std::shared_ptr<Asset> Decode(std::string_view text) {
-    const std::vector<std::string_view> words = Words(text);
+MIVO_ASSET(Material);
+
+std::shared_ptr<Material> Material::Decode(const AssetData& data) {
+    const std::vector<std::string_view> words = Words(data.bytes);
     if (words.size() % 2 != 0) return nullptr;
     auto material = std::make_shared<Material>();
     for (size_t i = 0; i < words.size(); i += 2) {
@@ -16,10 +18,6 @@ std::shared_ptr<Asset> Decode(std::string_view text) {
     }
     return material;
 }
-
-}  // namespace
-
-const AssetKind Material::Kind{"material", ".mat", Decode};
 
 float Material::Value(std::string_view name) const {
     const auto found = _values.find(name);

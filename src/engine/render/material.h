@@ -10,10 +10,13 @@
 
 namespace mivo {
 
+struct AssetData;
+
 /// Packed as its source text: a name and a number on each line.
 class Material : public Asset {
 public:
-    static const AssetKind Kind;
+    static constexpr AssetKind Kind = AssetKind::Material;
+    static std::shared_ptr<Material> Decode(const AssetData& data);
     static constexpr std::string_view GrayscaleAmount = "_GrayscaleAmount";
 
     /// 0 for a value that was never set.

@@ -2,8 +2,14 @@
 
 #include <zstd.h>
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 #include "base/bytes.h"
 #include "base/log.h"
+#include "base/strings.h"
+#include "engine/assets/decoder.h"
 
 namespace mivo {
 namespace {
@@ -64,7 +70,13 @@ auto NumbersOf(auto& info) {
                       &border.top,   &info.pivot.x, &info.pivot.y};
 }
 
-std::shared_ptr<Sprite> ReadSprite(ByteReader& reader) {
+}  // namespace
+
+MIVO_ASSET(Sprite);
+MIVO_ASSET(SpriteAtlas);
+
+std::shared_ptr<Sprite> Sprite::Decode(const AssetData& data) {
+    ByteReader reader(data.bytes);
     SpriteInfo info{.name = reader.ReadString()};
     for (float* number : NumbersOf(info)) {
         *number = reader.Read<float>();
@@ -72,36 +84,21 @@ std::shared_ptr<Sprite> ReadSprite(ByteReader& reader) {
     }
     const int width = reader.Read<std::uint16_t>();
     const int height = reader.Read<std::uint16_t>();
-    auto load = [packed = reader.ReadString(), width, height] { return UnpackPixels(packed, width, height); };
+    const BytesView packed = reader.ReadBytes(reader.ReadSevenBit());
     if (!reader.Ok() || info.density <= 0 || std::min(width, height) < 1 || std::max(width, height) > LargestSide) {
         return nullptr;
     }
+    auto load = [owner = data.owner, packed, width, height] { return UnpackPixels(packed, width, height); };
     return std::make_shared<Sprite>(std::move(info), Texture(width, height, std::move(load)));
 }
 
-std::shared_ptr<Asset> DecodeSprite(BytesView bytes) {
-    ByteReader reader(bytes);
-    return ReadSprite(reader);
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Decode(const AssetData& data) {
+    const std::vector<std::string_view> names = Words(data.bytes);
+    return std::make_shared<SpriteAtlas>(std::vector<std::string>(names.begin(), names.end()));
 }
-
-std::shared_ptr<Asset> DecodeAtlas(BytesView bytes) {
-    SpriteAtlas::SpritesByName sprites;
-    for (ByteReader reader(bytes); reader.Remaining() > 0;) {
-        const AssetPtr<Sprite> sprite = ReadSprite(reader);
-        if (!sprite) return nullptr;
-        sprites[sprite->Name()] = sprite;
-    }
-    return std::make_shared<SpriteAtlas>(std::move(sprites));
-}
-
-}  // namespace
-
-const AssetKind Sprite::Kind{"sprite", ".png", DecodeSprite};
-const AssetKind SpriteAtlas::Kind{"atlas", ".atlas", DecodeAtlas};
 
 AssetPtr<Sprite> SpriteAtlas::Find(std::string_view name) const {
-    const auto found = _sprites.find(name);
-    return found != _sprites.end() ? found->second : nullptr;
+    return std::ranges::find(_names, name) != _names.end() ? FindAsset<Sprite>(name) : nullptr;
 }
 
 std::string EncodeSprite(const SpriteInfo& info, Bitmap pixels) {
@@ -112,12 +109,6 @@ std::string EncodeSprite(const SpriteInfo& info, Bitmap pixels) {
     writer.Write(static_cast<std::uint16_t>(pixels.height));
     writer.WriteString(PackPixels(std::move(pixels)));
     return writer.Take();
-}
-
-std::string EncodeAtlas(std::span<const std::string> encodedSprites) {
-    Bytes bytes;
-    for (const std::string& sprite : encodedSprites) bytes += sprite;
-    return bytes;
 }
 
 }  // namespace mivo

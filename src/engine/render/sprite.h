@@ -1,9 +1,7 @@
 // Sprites, the atlases that group them by name, and the packed form of both.
 #pragma once
 
-#include <map>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +11,8 @@
 #include "engine/scene/geometry.h"
 
 namespace mivo {
+
+struct AssetData;
 
 /// The edges that keep their size when a sprite is nine-sliced, in reference pixels.
 struct SpriteBorder {
@@ -31,9 +31,12 @@ struct SpriteInfo {
 
 class Sprite : public Asset {
 public:
-    static const AssetKind Kind;
+    static constexpr AssetKind Kind = AssetKind::Sprite;
+    static std::shared_ptr<Sprite> Decode(const AssetData& data);
 
-    Sprite(SpriteInfo info, Texture texture) : _info(std::move(info)), _texture(std::move(texture)) { SetName(_info.name); }
+    Sprite(SpriteInfo info, Texture texture) : _info(std::move(info)), _texture(std::move(texture)) {
+        SetName(_info.name);
+    }
 
     const Texture& GetTexture() const { return _texture; }
     const SpriteBorder& Border() const { return _info.border; }
@@ -48,27 +51,24 @@ private:
     Texture _texture;
 };
 
-/// A set of sprites that are loaded together and found by name. Which sprites share room on the graphics device is
+/// The names of sprites that belong together, packed one a line. Which sprites share room on the graphics device is
 /// decided while the game runs (see gpu/texture_cache.h), so the grouping has no bearing on batching.
 class SpriteAtlas : public Asset {
 public:
-    static const AssetKind Kind;
-    using SpritesByName = std::map<std::string, AssetPtr<Sprite>, std::less<>>;
+    static constexpr AssetKind Kind = AssetKind::SpriteAtlas;
+    static std::shared_ptr<SpriteAtlas> Decode(const AssetData& data);
 
-    explicit SpriteAtlas(SpritesByName sprites) : _sprites(std::move(sprites)) {}
+    explicit SpriteAtlas(std::vector<std::string> names) : _names(std::move(names)) {}
 
     /// Null when the atlas has no such sprite.
     AssetPtr<Sprite> Find(std::string_view name) const;
-    const SpritesByName& Sprites() const { return _sprites; }
+    const std::vector<std::string>& SpriteNames() const { return _names; }
 
 private:
-    SpritesByName _sprites;
+    std::vector<std::string> _names;
 };
 
-/// The bytes that Sprite::Kind decodes.
+/// The bytes that Sprite::Decode reads.
 std::string EncodeSprite(const SpriteInfo& info, Bitmap pixels);
-
-/// The bytes that SpriteAtlas::Kind decodes, from results of EncodeSprite.
-std::string EncodeAtlas(std::span<const std::string> encodedSprites);
 
 }  // namespace mivo

@@ -170,7 +170,8 @@ void Font::Trim() {
 Font::Glyph Font::Rasterise(const GlyphKey& key) {
     const Shape shape = _libraries->Load(key);
     if (!shape) return {Texture(Bitmap(1, 1)), {}};
-    const Shape band = key.growth > 0 ? Stroked(shape, _libraries->stroker.get(), key.growth * PixelUnits / 4) : nullptr;
+    const Shape band =
+        key.growth > 0 ? Stroked(shape, _libraries->stroker.get(), key.growth * PixelUnits / 4) : nullptr;
 
     FT_BBox box{};
     FT_Glyph_Get_CBox(band ? band.get() : shape.get(), FT_GLYPH_BBOX_PIXELS, &box);

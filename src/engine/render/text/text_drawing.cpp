@@ -43,7 +43,8 @@ public:
             key.subpixel = static_cast<int>(std::round((x - origin.x) * steps));
         }
         const Font::Glyph& glyph = _font.GetGlyph(key);
-        const Rect rect{_corner + (origin + glyph.bounds.min) / _density, _corner + (origin + glyph.bounds.max) / _density};
+        const Rect rect{_corner + (origin + glyph.bounds.min) / _density,
+                        _corner + (origin + glyph.bounds.max) / _density};
         _list.Quad(&glyph.texture, rect, {color});
     }
 
