@@ -25,7 +25,7 @@ Path DefaultHomeFolder() {
     return (data && *data ? Path(data) : Path(home ? home : ".") / ".local/share") / "mivo-journey";
 }
 
-HomeFolder::HomeFolder(const Path& path) : _path(std::filesystem::absolute(path)) {
+HomeFolder::HomeFolder(const std::filesystem::path& path) : _path(std::filesystem::absolute(path)) {
     std::error_code error;
     std::filesystem::create_directories(_path, error);
     _lock = open((_path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -45,7 +45,7 @@ HomeFolder::~HomeFolder() {
 
 std::string HomeFolder::DeviceId() const {
     constexpr size_t IdBytes = 16;
-    const Path file = _path / "device-id";
+    const std::filesystem::path file = _path / "device-id";
     std::string id(Trim(ReadFile(file).value_or("")));
     if (id.size() == 2 * IdBytes && id.find_first_not_of("0123456789abcdef") == id.npos) return id;
 
