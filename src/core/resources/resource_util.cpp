@@ -1,0 +1,78 @@
+#include "core/resources/resource_util.h"
+
+#include <bit>
+#include <stdexcept>
+
+#include "base/strings.h"
+#include "base/utf8.h"
+#include "engine/assets/asset.h"
+
+namespace mivo {
+namespace {
+
+bool ScansAsUtf8(BytesView bytes) {
+    int awaited = 0;
+    for (const unsigned char byte : bytes) {
+        const int leadingOnes = std::countl_one(byte);
+        const bool continues = leadingOnes == 1;
+        if (continues != (awaited > 0) || leadingOnes > 6) return false;
+        awaited = continues ? awaited - 1 : std::max(leadingOnes - 1, 0);
+    }
+    if (awaited > 0) throw std::runtime_error("Error byte format");
+    return true;
+}
+
+/// A mark counts as far as there are bytes to compare.
+bool BeginsWith(BytesView bytes, BytesView mark) {
+    return mark.starts_with(bytes.substr(0, mark.size()));
+}
+
+std::string FromUtf16(BytesView bytes, bool bigEndian) {
+    const auto unitAt = [&](std::size_t at) -> char32_t {
+        if (at + 1 >= bytes.size()) return ReplacementCharacter;
+        return static_cast<unsigned char>(bytes[at + !bigEndian]) << 8 | static_cast<unsigned char>(bytes[at + bigEndian]);
+    };
+    std::string text;
+    for (std::size_t at = 0; at < bytes.size(); at += 2) {
+        char32_t codePoint = unitAt(at);
+        if ((codePoint & 0xFC00) == 0xD800 && (unitAt(at + 2) & 0xFC00) == 0xDC00) {
+            at += 2;
+            codePoint = 0x10000 + ((codePoint & 0x3FF) << 10 | (unitAt(at) & 0x3FF));
+        } else if ((codePoint & 0xF800) == 0xD800) {
+            codePoint = ReplacementCharacter;
+        }
+        AppendUtf8(text, codePoint);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string ResourceKey(std::string_view path) {
+    return ToUpper(FileNamePart(path));
+}
+
+E_LANGUAGE_TYPE msResourceUtil::GetLanguageType(std::string_view strFileName) {
+    constexpr std::size_t CodeLength = 3;
+    const std::string key = ResourceKey(strFileName);
+    const std::size_t underscore = key.rfind('_');
+    if (underscore == key.npos || key.rfind('.') != underscore + 1 + CodeLength) return BaseLanguage;
+    return ParseEnum<E_LANGUAGE_TYPE>(key.substr(underscore + 1, CodeLength)).value_or(BaseLanguage);
+}
+
+TextEncoding msResourceUtil::GetEncodingType(BytesView btData) {
+    if (ScansAsUtf8(btData) || BeginsWith(btData, "\xEF\xBB\xBF")) return TextEncoding::Utf8;
+    if (BeginsWith(btData, {"\xFE\xFF\x00", 3})) return TextEncoding::Utf16BigEndian;
+    if (BeginsWith(btData, "\xFF\xFE")) return TextEncoding::Utf16LittleEndian;
+    return TextEncoding::PlatformDefault;
+}
+
+std::string msResourceUtil::DecodeText(BytesView bytes) {
+    const TextEncoding encoding = GetEncodingType(bytes);
+    if (encoding == TextEncoding::Utf16BigEndian || encoding == TextEncoding::Utf16LittleEndian) {
+        return FromUtf16(bytes, encoding == TextEncoding::Utf16BigEndian);
+    }
+    return IsValidUtf8(bytes) ? std::string(bytes) : EncodeUtf8(DecodeUtf8(bytes));
+}
+
+}  // namespace mivo
