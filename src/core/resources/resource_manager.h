@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "base/bytes.h"
-#include "core/singleton.h"
+#include "core/components/singleton.h"
 #include "core/resources/resource_manage_base.h"
 #include "core/resources/screen_resources.h"
 

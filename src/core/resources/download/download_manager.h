@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton.h"
+#include "core/components/singleton_mono.h"
 #include "core/resources/bundles/bundle_list.h"
 #include "core/resources/download/download_info.h"
 

@@ -1,7 +1,7 @@
 // The game's door to the object pools. It survives scene loads, and so do the pools until they are removed.
 #pragma once
 
-#include "core/singleton.h"
+#include "core/components/singleton_mono.h"
 #include "core/resources/pools/br_manager.h"
 
 namespace mivo::BR_ObjectPool {
