@@ -20,8 +20,10 @@ MIVO_ENUM(Preload_Type, None, Global, Main, Battle, Skip);
 using WantedKind = std::optional<AssetKind>;
 
 /// `obj` is null when there is no such asset.
-using LoadAsyncCallback = std::function<void(const std::string& name, const AssetPtr<Asset>& obj, const std::any& param)>;
-using PreloadCallback = std::function<void(Preload_Type load_type, const std::string& name, const AssetPtr<Asset>& obj)>;
+using LoadAsyncCallback =
+    std::function<void(const std::string& name, const AssetPtr<Asset>& obj, const std::any& param)>;
+using PreloadCallback =
+    std::function<void(Preload_Type load_type, const std::string& name, const AssetPtr<Asset>& obj)>;
 
 /// The preloads that have not been started, by key.
 using PreloadList = std::map<std::string, std::pair<Preload_Type, WantedKind>>;

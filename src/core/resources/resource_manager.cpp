@@ -29,7 +29,8 @@ void ResourceManager::Init() {
 void ResourceManager::CollectGlobal() {
     for (const auto& [kind, asset] : AssetLibrary::Current().LoadBuiltInFolder("Global")) {
         if (kind != AssetKind::Template && kind != AssetKind::Text && kind != AssetKind::Sprite) continue;
-        const std::string key = ToUpper(kind == AssetKind::Text ? asset->Name() + ".bytes" : AssetFileName(kind, asset->Name()));
+        const std::string key =
+            ToUpper(kind == AssetKind::Text ? asset->Name() + ".bytes" : AssetFileName(kind, asset->Name()));
         CacheOf(Preload_Type::Global).emplace(key, PreloadInfo{Preload_Type::Global, key, kind, asset});
     }
 }
@@ -40,7 +41,8 @@ std::string ResourceManager::NameForKind(std::string_view name, AssetKind kind) 
     return replaces && !name.empty() ? AssetFileName(kind, AssetStem(name)) : std::string(name);
 }
 
-AssetPtr<Asset> ResourceManager::Load(std::string_view file_name, WantedKind type, Preload_Type preload_type, bool is_log) {
+AssetPtr<Asset> ResourceManager::Load(std::string_view file_name, WantedKind type, Preload_Type preload_type,
+                                      bool is_log) {
     if (!_instance || file_name.empty()) return nullptr;
     const std::string key = ResourceKey(file_name);
     if (const PreloadInfo* cached = FindCached(key)) return cached->_object;
@@ -50,7 +52,8 @@ AssetPtr<Asset> ResourceManager::Load(std::string_view file_name, WantedKind typ
     return asset;
 }
 
-AssetPtr<Sprite> ResourceManager::LoadSprite(std::string_view atlasname, std::string_view filename, Preload_Type preloadtype) {
+AssetPtr<Sprite> ResourceManager::LoadSprite(std::string_view atlasname, std::string_view filename,
+                                             Preload_Type preloadtype) {
     const auto atlas = Load<SpriteAtlas>(AssetFileName(SpriteAtlas::Kind, AssetStem(atlasname)), preloadtype);
     return atlas ? atlas->Find(AssetStem(filename)) : nullptr;
 }
@@ -88,8 +91,8 @@ SceneObject* ResourceManager::LoadPrefabWithInstantiate(std::string_view file_na
     return &object;
 }
 
-SceneObject* ResourceManager::LoadPrefabWithInstantiatePool(std::string_view file_name, SceneObject* parent, int addPool,
-                                                            int minPool, int maxPool) {
+SceneObject* ResourceManager::LoadPrefabWithInstantiatePool(std::string_view file_name, SceneObject* parent,
+                                                            int addPool, int minPool, int maxPool) {
     const AssetPtr<ObjectTemplate> prefab = RequirePrefab(file_name);
     auto& pools = BR_ObjectPool::ObjectPoolManager::Instance();
     if (_lstInitPool.insert(prefab->Name()).second) {

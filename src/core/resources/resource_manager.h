@@ -26,7 +26,8 @@ struct PreloadInfo {
     AssetPtr<Asset> _object;
 };
 
-/// Folders and letter case never matter in a name. Before Init every query gives nothing and every command does nothing.
+/// Folders and letter case never matter in a name. Before Init every query gives nothing and every command does
+/// nothing.
 class ResourceManager : public Singleton<ResourceManager> {
 public:
     /// Starts afresh with empty caches and a new back end, and collects the built-in folder "Global".

@@ -11,8 +11,11 @@ const PreloadInfo* ResourceManager::FindCached(const std::string& key) const {
     return nullptr;
 }
 
-void ResourceManager::AddPreloadObject(Preload_Type preload_type, const std::string& file_name_upper, AssetPtr<Asset> obj) {
-    if (obj) CacheOf(preload_type).emplace(file_name_upper, PreloadInfo{._file_name = file_name_upper, ._object = std::move(obj)});
+void ResourceManager::AddPreloadObject(Preload_Type preload_type, const std::string& file_name_upper,
+                                       AssetPtr<Asset> obj) {
+    if (obj)
+        CacheOf(preload_type)
+            .emplace(file_name_upper, PreloadInfo{._file_name = file_name_upper, ._object = std::move(obj)});
 }
 
 bool ResourceManager::IsPreload(std::string_view file_name) const {
@@ -34,7 +37,8 @@ void ResourceManager::AddPreload(Preload_Type load_type, std::string_view file_n
     if (file_name.empty()) return;
     const bool gainsExtension = type == AssetKind::Sprite || type == AssetKind::AudioClip;
     const std::string key = ToUpper(gainsExtension ? NameForKind(file_name, *type) : std::string(file_name));
-    const auto holder = std::ranges::find_if(_dic_preload, [&](const PreloadCache& cache) { return cache.contains(key); });
+    const auto holder =
+        std::ranges::find_if(_dic_preload, [&](const PreloadCache& cache) { return cache.contains(key); });
     if (_dic_preload_list.contains(key) || holder == _dic_preload.end()) {
         _dic_preload_list[key] = {load_type, type};
         return;

@@ -30,7 +30,8 @@ bool BeginsWith(BytesView bytes, BytesView mark) {
 std::string FromUtf16(BytesView bytes, bool bigEndian) {
     const auto unitAt = [&](std::size_t at) -> char32_t {
         if (at + 1 >= bytes.size()) return ReplacementCharacter;
-        return static_cast<unsigned char>(bytes[at + !bigEndian]) << 8 | static_cast<unsigned char>(bytes[at + bigEndian]);
+        return static_cast<unsigned char>(bytes[at + !bigEndian]) << 8 |
+               static_cast<unsigned char>(bytes[at + bigEndian]);
     };
     std::string text;
     for (std::size_t at = 0; at < bytes.size(); at += 2) {

@@ -17,7 +17,9 @@ constexpr int FontSize = 109;
 Pixel Straight(Uint32 argb) {
     const Uint32 alpha = argb >> 24;
     if (alpha == 0) return {};
-    const auto channel = [&](int shift) { return static_cast<Uint8>(std::min((argb >> shift & 255) * 255 / alpha, 255u)); };
+    const auto channel = [&](int shift) {
+        return static_cast<Uint8>(std::min((argb >> shift & 255) * 255 / alpha, 255u));
+    };
     return {channel(16), channel(8), channel(0), static_cast<Uint8>(alpha)};
 }
 

@@ -56,7 +56,8 @@ pugi::xml_node ParseSvg(Context& context, const SourceFile& file, pugi::xml_docu
 }
 
 /// The attribute's `count` numbers, or `otherwise` when it is absent.
-std::vector<float> Numbers(const pugi::xml_node& root, const char* name, std::size_t count, std::vector<float> otherwise) {
+std::vector<float> Numbers(const pugi::xml_node& root, const char* name, std::size_t count,
+                           std::vector<float> otherwise) {
     if (!root.attribute(name)) return otherwise;
     const std::string text = ReplaceAll(ReplaceAll(root.attribute(name).value(), ",", " "), "px", "");
     std::vector<float> numbers;
@@ -107,7 +108,8 @@ bool SharedDefinitions::Append(const std::string& id, std::set<std::string>& kno
     if (found == _byId.end()) return false;
     for (const IdUse& declared : IdsAfter(found->second, {" id=\""})) known.insert(declared.id);
     definitions += found->second;
-    return std::ranges::all_of(ReferencesIn(found->second), [&](const IdUse& use) { return Append(use.id, known, definitions); });
+    return std::ranges::all_of(ReferencesIn(found->second),
+                               [&](const IdUse& use) { return Append(use.id, known, definitions); });
 }
 
 std::optional<Drawing> SharedDefinitions::Prepare(Context& context, const SourceFile& file) const {

@@ -52,7 +52,8 @@ public:
 private:
     Bytes CutEmoji(const std::vector<std::string_view>& words) {
         std::uint32_t codePoint = 0;
-        if (words.size() != 2 || std::from_chars(words[1].begin(), words[1].end(), codePoint, 16).ptr != words[1].end()) {
+        if (words.size() != 2 ||
+            std::from_chars(words[1].begin(), words[1].end(), codePoint, 16).ptr != words[1].end()) {
             throw std::invalid_argument("write a name and one hexadecimal code point");
         }
         return _context.cache.Get("emoji-1", {words[0], words[1]}, [&] {

@@ -15,7 +15,9 @@ Where ParseWhere(std::string_view text) {
 
 std::string BuiltInPath(const SourceFile& file) {
     const std::string& path = file.relative.native();
-    const char* folder = path.starts_with("scenes/") ? "Scene" : path.starts_with("templates/global/") ? "Global" : "Prefab";
+    const char* folder = path.starts_with("scenes/")             ? "Scene"
+                         : path.starts_with("templates/global/") ? "Global"
+                                                                 : "Prefab";
     return fmt::format("{}/{}", folder, file.Name());
 }
 

@@ -48,7 +48,8 @@ void ResourceManager_AssetBundles::OnBuiltInList(const DownLoadInfo& download, b
     const msBundleInfoList* list = TakeList(download, error);
     if (!list) return;
     _streaming_crc_list.clear();
-    for (const msBundleInfo& bundle : list->_bundle_info_list) _streaming_crc_list[bundle._bundle_name] = bundle._version;
+    for (const msBundleInfo& bundle : list->_bundle_info_list)
+        _streaming_crc_list[bundle._bundle_name] = bundle._version;
     ResourceManager::Instance().SetBundleStreaming(true);
 }
 

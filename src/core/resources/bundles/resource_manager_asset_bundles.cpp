@@ -37,7 +37,8 @@ void ResourceManager_AssetBundles::StartPreLoad(PreloadList& preload_list, Prelo
     ResourceManager& manager = ResourceManager::Instance();
     manager._progress = manager._progress_complete_count = 0;
     manager._progress_total_count = static_cast<float>(preload_list.size());
-    const auto count = [&manager, preload_call](const std::string& key, const AssetPtr<Asset>& asset, const std::any& type) {
+    const auto count = [&manager, preload_call](const std::string& key, const AssetPtr<Asset>& asset,
+                                                const std::any& type) {
         manager._progress = ++manager._progress_complete_count / manager._progress_total_count;
         if (asset) preload_call(std::any_cast<Preload_Type>(type), key, asset);
     };
@@ -66,7 +67,8 @@ AsyncLoadQueueInfo* ResourceManager_AssetBundles::GetAsyncInfo(std::string_view 
 
 // A callback may add reads or drop them all, so each is taken off the list before its callbacks run.
 void ResourceManager_AssetBundles::FinishAsyncReads() {
-    for (auto left = std::min(ReadsPerFrame, _AsyncLoadReqList.size()); left > 0 && !_AsyncLoadReqList.empty(); --left) {
+    for (auto left = std::min(ReadsPerFrame, _AsyncLoadReqList.size()); left > 0 && !_AsyncLoadReqList.empty();
+         --left) {
         const auto [request, entry] = std::move(_AsyncLoadReqList.front());
         _AsyncLoadReqList.pop_front();
         const AssetPtr<Asset> asset = entry.m_www->Load(entry.m_strFileName, request._type);

@@ -15,7 +15,9 @@ public:
 
     /// The file's name, without any folders, is appended to `web_url`.
     DownLoadInfo(std::string fileName, std::string web_url, Callback callback = {})
-        : _fileName(std::move(fileName)), _web_url(std::move(web_url)), _callback(std::move(callback)),
+        : _fileName(std::move(fileName)),
+          _web_url(std::move(web_url)),
+          _callback(std::move(callback)),
           _is_compress(_fileName.find(AssetName::COMPRESS_EXT) != std::string::npos) {}
 
     float Progress() const { return _progress; }

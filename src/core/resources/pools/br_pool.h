@@ -41,7 +41,9 @@ public:
     SceneObject* Spawn(SceneObject* parent = nullptr, std::optional<int> child = {}, Vec2 pos = Vec2(0), float rot = 0,
                        bool usePosRot = false);
     SceneObject* Spawn(SceneObject* parent, Vec2 pos, float rot) { return Spawn(parent, {}, pos, rot, true); }
-    SceneObject* Spawn(SceneObject* parent, int child, Vec2 pos, float rot) { return Spawn(parent, child, pos, rot, true); }
+    SceneObject* Spawn(SceneObject* parent, int child, Vec2 pos, float rot) {
+        return Spawn(parent, child, pos, rot, true);
+    }
     /// An object that is in the pool already is left alone.
     void Despawn(SceneObject* obj, BR_Reference* oprScript);
 

@@ -11,10 +11,10 @@ void ObjectPoolManager::OnCreate() {
     if (!brManagerScript) brManagerScript = &Object().AddComponent<BR_Manager>();
 }
 
-bool ObjectPoolManager::InitializeSpawn(const Prefab& prefab, float addPool, int minPool, int maxPool, Empty emptyBehavior,
-                                        MaxEmpty maxEmptyBehavior, bool modBehavior) {
-    return brManagerScript &&
-           brManagerScript->InitializeSpawn(prefab, addPool, minPool, maxPool, emptyBehavior, maxEmptyBehavior, modBehavior);
+bool ObjectPoolManager::InitializeSpawn(const Prefab& prefab, float addPool, int minPool, int maxPool,
+                                        Empty emptyBehavior, MaxEmpty maxEmptyBehavior, bool modBehavior) {
+    return brManagerScript && brManagerScript->InitializeSpawn(prefab, addPool, minPool, maxPool, emptyBehavior,
+                                                               maxEmptyBehavior, modBehavior);
 }
 
 bool ObjectPoolManager::InitializeSpawn(const std::string& name, int minPool) {

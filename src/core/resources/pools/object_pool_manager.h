@@ -13,13 +13,15 @@ public:
     using Empty = BR_enum::EmptyBehavior;
     using MaxEmpty = BR_enum::MaxEmptyBehavior;
 
-    bool InitializeSpawn(const Prefab& prefab, float addPool, int minPool, int maxPool, Empty emptyBehavior = Empty::Grow,
-                         MaxEmpty maxEmptyBehavior = MaxEmpty::Fail, bool modBehavior = false);
+    bool InitializeSpawn(const Prefab& prefab, float addPool, int minPool, int maxPool,
+                         Empty emptyBehavior = Empty::Grow, MaxEmpty maxEmptyBehavior = MaxEmpty::Fail,
+                         bool modBehavior = false);
     bool InitializeSpawn(const Prefab& prefab, int minPool = 0) { return InitializeSpawn(prefab, 0, minPool); }
     bool InitializeSpawn(const Prefab& prefab, float addPool, int minPool) {
         return InitializeSpawn(prefab, addPool, minPool, minPool);
     }
-    bool InitializeSpawn(const Prefab& prefab, float addPool, int minPool, Empty emptyBehavior, MaxEmpty maxEmptyBehavior) {
+    bool InitializeSpawn(const Prefab& prefab, float addPool, int minPool, Empty emptyBehavior,
+                         MaxEmpty maxEmptyBehavior) {
         return InitializeSpawn(prefab, addPool, minPool, minPool, emptyBehavior, maxEmptyBehavior, true);
     }
     /// By the template's file name. One object is taken through the resource manager, and stays out.
@@ -40,7 +42,9 @@ public:
     bool Despawn(Component* obj) { return obj && Despawn(&obj->Object()); }
 
     int GetActiveCount(const std::string& name) { return brManagerScript ? brManagerScript->GetActiveCount(name) : 0; }
-    int GetAvailableCount(const std::string& name) { return brManagerScript ? brManagerScript->GetAvailableCount(name) : 0; }
+    int GetAvailableCount(const std::string& name) {
+        return brManagerScript ? brManagerScript->GetAvailableCount(name) : 0;
+    }
     bool DespawnPool(const std::string& name) { return brManagerScript && brManagerScript->DespawnPool(name); }
     bool DespawnAll() { return brManagerScript && brManagerScript->DespawnAll(); }
     bool RemovePool(const std::string& name) { return brManagerScript && brManagerScript->RemovePool(name); }
