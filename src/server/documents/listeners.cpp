@@ -1,0 +1,73 @@
+#include "server/documents/listeners.h"
+
+#include <algorithm>
+
+namespace mivo::server {
+namespace {
+
+constexpr std::size_t MaxListenersOfAccount = 16;
+constexpr int SweepsInListenTime = 90;
+
+/// Answers are called once the lock is released, as they may come back for it.
+class DueAnswers {
+public:
+    DueAnswers() = default;
+    DueAnswers(const DueAnswers&) = delete;
+    ~DueAnswers() {
+        for (const auto& answer : _answers) answer();
+    }
+
+    template <class Listener, class Predicate>
+    void TakeFrom(std::vector<Listener>& listeners, Predicate isDue) {
+        for (Listener& listener : listeners) {
+            if (isDue(listener)) _answers.push_back(std::exchange(listener.answer, nullptr));
+        }
+        std::erase_if(listeners, [](const Listener& listener) { return !listener.answer; });
+    }
+
+private:
+    std::vector<Listeners::Answer> _answers;
+};
+
+}  // namespace
+
+Listeners::Listeners(std::chrono::milliseconds listenTime)
+    : _listenTime(listenTime), _sweeper([this](const std::stop_token& stop) { Sweep(stop); }) {}
+
+void Listeners::Add(const std::string& account, const std::string& writer, Answer answer) {
+    DueAnswers due;
+    const std::lock_guard lock(_mutex);
+    auto& listeners = _byAccount[account];
+    const Listener* oldest = listeners.size() >= MaxListenersOfAccount ? &listeners.front() : nullptr;
+    due.TakeFrom(listeners, [&](const Listener& listener) { return listener.writer == writer || &listener == oldest; });
+    listeners.push_back({writer, SteadyClock::now() + _listenTime, std::move(answer)});
+}
+
+void Listeners::Wake(const std::string& account, const std::string& writer) {
+    DueAnswers due;
+    const std::lock_guard lock(_mutex);
+    const auto found = _byAccount.find(account);
+    if (found == _byAccount.end()) return;
+    due.TakeFrom(found->second, [&](const Listener& listener) { return listener.writer != writer; });
+    if (found->second.empty()) _byAccount.erase(found);
+}
+
+void Listeners::AnswerOverdue() {
+    DueAnswers due;
+    const std::lock_guard lock(_mutex);
+    const auto now = SteadyClock::now();
+    for (auto& [account, listeners] : _byAccount) {
+        due.TakeFrom(listeners, [&](const Listener& listener) { return listener.due <= now; });
+    }
+    std::erase_if(_byAccount, [](const auto& entry) { return entry.second.empty(); });
+}
+
+void Listeners::Sweep(const std::stop_token& stop) {
+    const auto pause = std::max(_listenTime / SweepsInListenTime, std::chrono::milliseconds(1));
+    std::mutex sleeping;
+    std::unique_lock lock(sleeping);
+    std::condition_variable_any alarm;
+    while (!alarm.wait_for(lock, stop, pause, [&] { return stop.stop_requested(); })) AnswerOverdue();
+}
+
+}  // namespace mivo::server

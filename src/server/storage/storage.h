@@ -1,0 +1,113 @@
+// What the server asks of a database. All state is here, so any number of servers may stand in front of one.
+//
+// Everything a player writes belongs to one account, and the account is the unit of order: its commits are numbered,
+// they lock nothing else, and "what changed since commit N" is asked of it alone.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <stdexcept>
+
+#include "protocol/messages.h"
+
+namespace mivo::server {
+
+/// The database failed; the request may be tried again.
+struct StorageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Account {
+    std::string id;
+    /// The number of its last commit that wrote something.
+    std::int64_t sequence = 0;
+    /// Empty until claimed.
+    std::string uid;
+};
+
+/// An account at a sandbox provider.
+struct Identity {
+    std::string provider;
+    std::string name;
+    std::string passwordHash;
+    /// Ours that it is linked to, or empty.
+    std::string account;
+};
+
+/// How a writer's latest commit ended.
+struct Receipt {
+    std::int64_t number = 0;
+    protocol::Outcome outcome = protocol::Outcome::Refused;
+};
+
+/// One connection, for one thread at a time. Outside a transaction it only reads, each call from one snapshot.
+/// Every call may throw StorageError.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    virtual void Begin() = 0;
+    /// When this returns the changes are durable.
+    virtual void Commit() = 0;
+    /// Safe at any time; never throws.
+    virtual void Rollback() = 0;
+
+    virtual void AddAccount(const std::string& account) = 0;
+    virtual void AddSession(const std::string& tokenHash, const std::string& account) = 0;
+    /// Inside a transaction this also keeps every other writer off the account until the end.
+    virtual std::optional<Account> FindSession(const std::string& tokenHash) = 0;
+    /// False when another account has the uid.
+    virtual bool ClaimUid(const std::string& account, const std::string& uid) = 0;
+    virtual std::optional<std::string> FindUidOwner(const std::string& uid) = 0;
+
+    /// False when the name is taken.
+    virtual bool AddIdentity(const Identity& identity) = 0;
+    virtual std::optional<Identity> FindIdentity(const std::string& provider, const std::string& name) = 0;
+    /// False when the identity is linked already, or the account has another of the same provider.
+    virtual bool LinkIdentity(const Identity& identity, const std::string& account) = 0;
+    /// Also forgets the credentials that have expired.
+    virtual void AddCredential(const std::string& hash, const Identity& identity, protocol::Timestamp now) = 0;
+    virtual std::optional<Identity> FindCredential(const std::string& hash, protocol::Timestamp now) = 0;
+
+    /// A document never written comes back with no fields and version 0.
+    virtual protocol::Document LoadDocument(const std::string& owner, const std::string& path) = 0;
+    /// Those of a version above `since`, deleted ones included.
+    virtual std::vector<protocol::Document> LoadDocuments(const std::string& owner, std::int64_t since) = 0;
+    /// In the order of RankingQuery, from an index.
+    virtual std::vector<protocol::Document> LoadRanking(int limit) = 0;
+    /// Stores the documents and the owner's new sequence. Once committed, every server's Watcher hears of it.
+    virtual void SaveDocuments(const Account& owner, const std::string& writer,
+                               std::span<const protocol::Document> documents) = 0;
+
+    virtual std::optional<Receipt> FindReceipt(const std::string& account, const std::string& writer) = 0;
+    virtual void SaveReceipt(const std::string& account, const std::string& writer, Receipt receipt) = 0;
+
+    /// Skips those that it has already.
+    virtual void AddEvents(const std::string& account, const protocol::EventBatch& batch) = 0;
+    /// In the order of their arrival.
+    virtual std::vector<protocol::Event> LoadEvents(const std::string& account) = 0;
+};
+
+class Database {
+public:
+    /// Told, on any thread, that a writer changed an account's documents.
+    using Watcher = std::function<void(const std::string& account, const std::string& writer)>;
+
+    virtual ~Database() = default;
+    /// The connection must not outlive the database.
+    virtual std::unique_ptr<Storage> Connect() = 0;
+    /// How many transactions are worth running at once.
+    virtual int ParallelWriters() const = 0;
+};
+
+struct DatabaseOptions {
+    std::string location;
+    bool syncToDisk = true;
+    Database::Watcher watcher;
+};
+
+/// Makes the schema on first use. Throws StorageError.
+std::unique_ptr<Database> OpenDatabase(DatabaseOptions options);
+
+}  // namespace mivo::server
