@@ -15,6 +15,8 @@ struct HttpResponse {
     int status = 0;
     /// Why the transfer broke or never began; empty when a whole answer came, whatever its status.
     std::string error;
+    /// With an error: no byte of the request left the device, so the other side cannot have acted on it.
+    bool unsent = false;
     /// By name in lower case.
     std::map<std::string, std::string> headers;
     Bytes body;

@@ -114,6 +114,9 @@ void State::Prepare() {
 void State::Finish(CURLcode result) {
     finished = true;
     response.status = IsLocal() && result == CURLE_OK ? 200 : StatusOf(*this);
+    long sent = 0;
+    curl_easy_getinfo(handle.get(), CURLINFO_REQUEST_SIZE, &sent);
+    response.unsent = result != CURLE_OK && sent == 0;
     if (result == CURLE_OK) progress = 1;
     if (result != CURLE_OK && response.error.empty()) response.error = curl_easy_strerror(result);
 }
@@ -121,6 +124,7 @@ void State::Finish(CURLcode result) {
 void State::Fail(std::string reason) {
     finished = true;
     response.error = std::move(reason);
+    response.unsent = !handle;
 }
 
 std::string HttpResponse::Header(std::string_view name) const {
