@@ -55,6 +55,18 @@ pugi::xml_node ParseSvg(Context& context, const SourceFile& file, pugi::xml_docu
     return document.child("svg");
 }
 
+/// Puts the drawing that `data-from` names, a file of the same folder, behind the root's own content.
+void IncludeBackdrop(Context& context, const SourceFile& file, pugi::xml_node root) {
+    const std::string name = root.attribute("data-from").value();
+    if (name.empty()) return;
+    const std::optional<SourceFile> source = context.File(file.relative.parent_path() / (name + ".svg"));
+    if (!source)
+        return context.Error(file.AtOffset(root.offset_debug()), fmt::format("no {}.svg lies beside it", name));
+    pugi::xml_document document;
+    pugi::xml_node backdrop = root.prepend_child("g");
+    for (const pugi::xml_node& child : ParseSvg(context, *source, document).children()) backdrop.append_copy(child);
+}
+
 /// The attribute's `count` numbers, or `otherwise` when it is absent.
 std::vector<float> Numbers(const pugi::xml_node& root, const char* name, std::size_t count,
                            std::vector<float> otherwise) {
@@ -116,6 +128,7 @@ std::optional<Drawing> SharedDefinitions::Prepare(Context& context, const Source
     pugi::xml_document document;
     pugi::xml_node root = ParseSvg(context, file, document);
     if (!root) return std::nullopt;
+    IncludeBackdrop(context, file, root);
 
     std::set<std::string> known = IdsIn(root);
     std::string definitions;
@@ -123,6 +136,8 @@ std::optional<Drawing> SharedDefinitions::Prepare(Context& context, const Source
         if (Append(id, known, definitions)) continue;
         context.Error(file.AtOffset(offset), fmt::format("#{}, or something it uses, is not defined", id));
     }
+    // What only the backdrop uses. Its mistakes are reported in its own file.
+    for (const IdUse& use : ReferencesIn(TextOf(root))) Append(use.id, known, definitions);
     try {
         Drawing drawing = Measure(root, file.Name());
         root.prepend_child("defs").append_buffer(definitions.data(), definitions.size());
