@@ -27,9 +27,14 @@ struct ClockState {
     nanoseconds MachineElapsed() const { return isVirtual ? 0ns : SinceBoot() - start; }
 };
 
+ClockState& TheClock() {
+    static ClockState state;
+    return state;
+}
+
 template <class Action>
 auto Locked(Action action) {
-    static ClockState state;
+    ClockState& state = TheClock();
     const std::scoped_lock lock(state.mutex);
     return action(state);
 }
