@@ -1,0 +1,38 @@
+// Shakes its object about the place where it stood at its first frame.
+#pragma once
+
+#include "core/components/mono_base.h"
+#include "core/root/root_connections.h"
+
+namespace mivo {
+
+class ShakeObject : public MonoBase, public CameraShaker {
+public:
+    void Describe(Fields& fields) override;
+
+    void StartShake() { StartShake(_shakePower, _duration); }
+    /// `shakePower` is the farthest that it strays.
+    void StartShake(float shakePower, float duration);
+    void StopShake();
+    bool p_isShaking() const { return _isShaking; }
+
+    void ShakeCamera() override { StartShake(); }
+    void ShakeCamera(int power, float duration) override { StartShake(static_cast<float>(power), duration); }
+
+protected:
+    void OnFirstFrame() override { _originPos = GetTransform().LocalPosition(); }
+    void OnEnable() override;
+    void OnDisable() override { _isShaking = false; }
+
+private:
+    Routine Shake(float power, float duration);
+
+    float _shakePower = 1;
+    float _duration = 0.5f;
+    bool _isOnEnableShake = false;
+    Vec2 _originPos{0};
+    RoutineHandle _coShake;
+    bool _isShaking = false;
+};
+
+}  // namespace mivo
