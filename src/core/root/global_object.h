@@ -64,7 +64,6 @@ protected:
 private:
     void OnFrame() override;
     void StartServices();
-    void WatchFocus();
     /// True when the network has been away for too long.
     bool WatchNetwork();
     void ShowNetworkError();
@@ -82,7 +81,6 @@ private:
     double _startNewyorkTime = 0;
 
     Ref<CameraShaker> _camShake;
-    bool _hadFocus = true;
     bool _isShowNetworkError = false;
     double _networkCheckPlayTime = 0;
     double _networkCheckTime = 5;

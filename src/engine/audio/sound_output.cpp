@@ -1,0 +1,41 @@
+#include "engine/audio/sound_output.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/audio/mixer.h"
+
+namespace mivo {
+namespace {
+
+/// About 12 ms: a tap and its sound seem one event.
+constexpr Uint16 BlockFrames = 512;
+
+void FillBlock(void* mixer, Uint8* bytes, int size) {
+    static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+}
+
+}  // namespace
+
+SoundOutput::SoundOutput() : _mixer(std::make_shared<Mixer>()), _driverStarted(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    const SDL_AudioSpec format{.freq = MixRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = MixChannels,
+                               .samples = BlockFrames,
+                               .callback = FillBlock,
+                               .userdata = _mixer.get()};
+    if (_driverStarted) _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (_device == 0) {
+        _problem = fmt::format("There is no sound device ({}); the game goes on without sound.", SDL_GetError());
+        return;
+    }
+    Mixer::SetCurrent(_mixer);
+    SDL_PauseAudioDevice(_device, 0);
+}
+
+SoundOutput::~SoundOutput() {
+    if (_device != 0) SDL_CloseAudioDevice(_device);
+    if (_driverStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace mivo
