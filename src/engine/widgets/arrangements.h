@@ -18,8 +18,8 @@ protected:
     Vec2 Padding() const { return {_padding.x + _padding.z, _padding.y + _padding.w}; }
     /// Where a box of that size stands in `room`.
     Rect Aligned(Vec2 size, const Rect& room) const;
-    /// Anchors the child to the top left corner and gives it that rectangle of this object's space.
-    void Put(Transform& child, const Rect& rect) const;
+    /// Anchors the child to the top left corner and gives it that size, its lower left corner at `corner`.
+    void Put(Transform& child, Vec2 corner, Vec2 size) const;
 
     Vec2 _spacing{0};
 

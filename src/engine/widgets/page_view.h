@@ -50,8 +50,8 @@ protected:
     void UpdateVisiblePages();
     void UpdateIndicators();
 
-    ScrollView& Scroll() const { return *_scroll; }
-    Transform& Container() const { return *_scroll->content; }
+    ScrollView& Scroll() const;
+    Transform& Container() const { return *Scroll().content; }
     float ContainerX() const { return Container().AnchoredPosition().x; }
     /// The distance from one page to the next.
     float PageStep() const;
@@ -68,15 +68,15 @@ protected:
 
 private:
     float RestingX(int page) const { return _firstPageX - PageStep() * static_cast<float>(page); }
+    int NearestExisting(int page) const;
+    void MoveContainer(float x);
 
-    Ref<ScrollView> _scroll;
     Ref<Transform> _maskArea;
     std::vector<Ref<SceneObject>> _indicators;
     float _swipe = 40;
     float _firstPageX = 0;
     Vec2 _laidOutSize{0};
     bool _sliding = false;
-    int _slideGoal = 0;
 };
 
 }  // namespace mivo
