@@ -1,0 +1,163 @@
+#include "engine/render/gpu/texture_cache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+
+#include "base/log.h"
+
+namespace mivo {
+namespace {
+
+constexpr glm::ivec2 SheetSize{4096, 2048};
+constexpr int LargestOnSheet = 640 * 640;
+constexpr int LongestOnSheet = 2000;
+/// Room for pictures that stand apart and are not on show: about two backgrounds.
+constexpr int IdlePixelBudget = 5'000'000;
+
+/// Unique in the process, because a texture can outlive the cache that it was last drawn from.
+std::uint32_t NextEpoch() {
+    static std::atomic<std::uint32_t> last = 0;
+    return ++last;
+}
+
+glm::ivec2 SheetSizeFor(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    return info.max_texture_width > 0 ? glm::min(SheetSize, {info.max_texture_width, info.max_texture_height}) : SheetSize;
+}
+
+bool SuitsSheet(int width, int height) {
+    return width * height <= LargestOnSheet && std::max(width, height) <= LongestOnSheet;
+}
+
+/// Filtering copes with a little more than two texture pixels to one of the window.
+int HalvingsFor(float shrink) {
+    return shrink > 4.4f ? 2 : shrink > 2.2f ? 1 : 0;
+}
+
+Bitmap LoadVariant(const Texture& texture, int halvings, bool gray) {
+    Bitmap pixels = texture.LoadPremultiplied();
+    for (int i = 0; i < halvings; ++i) pixels = Halved(pixels);
+    if (gray) Desaturate(pixels);
+    return pixels;
+}
+
+void Upload(SDL_Texture* page, glm::ivec2 corner, const Bitmap& pixels) {
+    const SDL_Rect area{corner.x, corner.y, pixels.width, pixels.height};
+    SDL_UpdateTexture(page, &area, pixels.pixels.data(), pixels.width * static_cast<int>(sizeof(Pixel)));
+}
+
+}  // namespace
+
+void TextureCache::PageDeleter::operator()(SDL_Texture* page) const {
+    SDL_DestroyTexture(page);
+}
+
+TextureCache::TextureCache(SDL_Renderer& renderer)
+    : _renderer(renderer),
+      _sheetSize(SheetSizeFor(renderer)),
+      _sheet(MakePage(_sheetSize.x, _sheetSize.y)),
+      _packer(_sheetSize) {}
+
+TextureCache::Page TextureCache::MakePage(int width, int height) const {
+    Page page(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!page) LogWarning("No texture of {} x {} is to be had: {}", width, height, SDL_GetError());
+    const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,  //
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_SetTextureBlendMode(page.get(), premultiplied);
+    SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
+    return page;
+}
+
+TextureCache::Place TextureCache::Locate(const Texture& texture, float shrink, bool gray) {
+    const bool mayHalve = texture._revision == 0 && SuitsSheet(texture.Width(), texture.Height());
+    const int halvings = mayHalve ? HalvingsFor(shrink) : 0;
+    Texture::Residence& residence = texture._residences[halvings * 2 + gray];
+
+    Slot* slot = residence.slot < _slots.size() ? &_slots[residence.slot] : nullptr;
+    const bool isResident = slot && residence.epoch != 0 && slot->epoch == residence.epoch;
+    if (!isResident || slot->revision != texture._revision) {
+        const Bitmap pixels = LoadVariant(texture, halvings, gray);
+        if (isResident && slot->ownPage) {
+            Upload(slot->ownPage.get(), {0, 0}, pixels);
+        } else {
+            residence = Admit(texture, pixels);
+            slot = &_slots[residence.slot];
+        }
+        slot->revision = texture._revision;
+    }
+    slot->lastFrame = _frame;
+    return slot->place;
+}
+
+Texture::Residence TextureCache::Admit(const Texture& texture, const Bitmap& pixels) {
+    if (_freeSlots.empty()) {
+        _freeSlots.push_back(static_cast<std::uint32_t>(_slots.size()));
+        _slots.emplace_back();
+    }
+    const std::uint32_t index = _freeSlots.back();
+    _freeSlots.pop_back();
+
+    Slot& slot = _slots[index];
+    slot.epoch = NextEpoch();
+    if (texture._revision > 0 || !SuitsSheet(pixels.width, pixels.height) || !PutOnSheet(pixels, slot)) {
+        PutApart(pixels, slot);
+        _slotsApart.push_back(index);
+    }
+    return {slot.epoch, index};
+}
+
+bool TextureCache::PutOnSheet(const Bitmap& pixels, Slot& slot) {
+    // Filtering reads half a pixel beyond the edge, where it must not find a neighbour.
+    const Bitmap framed = WithRepeatedEdge(pixels);
+    const std::optional<glm::ivec2> corner = _packer.Place({framed.width, framed.height});
+    if (!corner) {
+        _overflowed = true;
+        return false;
+    }
+    Upload(_sheet.get(), *corner, framed);
+    const Vec2 sheet = _sheetSize;
+    slot.place = {_sheet.get(), Vec2(corner->x + 1, corner->y + 1 + pixels.height) / sheet,
+                  Vec2(pixels.width, -pixels.height) / sheet};
+    return true;
+}
+
+void TextureCache::PutApart(const Bitmap& pixels, Slot& slot) {
+    slot.ownPage = MakePage(pixels.width, pixels.height);
+    slot.ownPixels = pixels.width * pixels.height;
+    slot.place = {slot.ownPage.get(), {0, 1}, {1, -1}};
+    Upload(slot.ownPage.get(), {0, 0}, pixels);
+}
+
+void TextureCache::Release(std::uint32_t slot) {
+    _slots[slot] = {};
+    _freeSlots.push_back(slot);
+    std::erase(_slotsApart, slot);
+}
+
+void TextureCache::EmptySheet() {
+    // What stands apart only because the sheet was full goes too, to come back onto it.
+    for (std::uint32_t i = 0; i < _slots.size(); ++i) {
+        if (_slots[i].epoch != 0 && _slots[i].ownPixels <= LargestOnSheet) Release(i);
+    }
+    _packer.Clear();
+    _overflowed = false;
+}
+
+void TextureCache::EndFrame() {
+    std::ranges::sort(_slotsApart, std::greater{}, [this](std::uint32_t slot) { return _slots[slot].lastFrame; });
+    int idlePixels = 0;
+    for (const std::uint32_t slot : _slotsApart) {
+        if (_slots[slot].lastFrame != _frame) idlePixels += _slots[slot].ownPixels;
+    }
+    while (idlePixels > IdlePixelBudget) {
+        idlePixels -= _slots[_slotsApart.back()].ownPixels;
+        Release(_slotsApart.back());
+    }
+    ++_frame;
+}
+
+}  // namespace mivo

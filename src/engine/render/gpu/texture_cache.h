@@ -1,0 +1,76 @@
+// Keeps the pictures being drawn on the graphics device.
+//
+// Sprites and glyphs share one sheet, which is filled as they are first drawn, so they batch in whatever order they
+// come. When it is full it is emptied, and fills again with what is still on show. Backgrounds and videos stand apart.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/gpu/shelf_packer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace mivo {
+
+class TextureCache {
+public:
+    struct Place {
+        SDL_Texture* page = nullptr;
+        /// Where the picture's bottom left corner is on the page, and the way from there to its top right.
+        Vec2 uvOrigin{};
+        Vec2 uvSpan{};
+    };
+
+    explicit TextureCache(SDL_Renderer& renderer);
+
+    /// Good until the frame ends or the sheet is emptied. A picture that is drawn `shrink` times smaller than it is
+    /// comes from a reduced copy, which keeps its edges smooth.
+    Place Locate(const Texture& texture, float shrink, bool gray);
+
+    /// Whether something had to stand apart for want of room on the sheet.
+    bool HasOverflowed() const { return _overflowed; }
+    void EmptySheet();
+
+    /// Lets go of the large pictures that were drawn longest ago, if they take too much memory.
+    void EndFrame();
+
+private:
+    struct PageDeleter {
+        void operator()(SDL_Texture* page) const;
+    };
+    using Page = std::unique_ptr<SDL_Texture, PageDeleter>;
+
+    struct Slot {
+        /// 0 while the slot is free.
+        std::uint32_t epoch = 0;
+        std::uint32_t revision = 0;
+        std::uint64_t lastFrame = 0;
+        Place place;
+        /// Null for a picture on the sheet.
+        Page ownPage;
+        int ownPixels = 0;
+    };
+
+    Page MakePage(int width, int height) const;
+    Texture::Residence Admit(const Texture& texture, const Bitmap& pixels);
+    bool PutOnSheet(const Bitmap& pixels, Slot& slot);
+    void PutApart(const Bitmap& pixels, Slot& slot);
+    void Release(std::uint32_t slot);
+
+    SDL_Renderer& _renderer;
+    glm::ivec2 _sheetSize;
+    Page _sheet;
+    ShelfPacker _packer;
+    std::vector<Slot> _slots;
+    std::vector<std::uint32_t> _freeSlots;
+    std::vector<std::uint32_t> _slotsApart;
+    std::uint64_t _frame = 0;
+    bool _overflowed = false;
+};
+
+}  // namespace mivo
