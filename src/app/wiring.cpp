@@ -1,6 +1,8 @@
 #include "app/wiring.h"
 
 #include "core/settings/app_settings.h"
+#include "engine/device/device.h"
+#include "services/cloud/cloud.h"
 
 namespace mivo {
 
@@ -8,6 +10,8 @@ void ConnectLayers(const AppOptions& options, const std::string& serverUrl) {
     AppSettings& settings = AppSettings::Instance();
     settings.webHost = serverUrl;
     settings.contentHost = options.contentHost.empty() ? serverUrl : options.contentHost;
+    // A sign-in is good for one database only, so playing on a shared server leaves the local game as it is.
+    Cloud::Open({serverUrl, Device::Current().homeFolder / (options.server.empty() ? "account-local" : "account")});
 }
 
 void OpenFirstScene() {
