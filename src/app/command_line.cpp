@@ -19,7 +19,8 @@ std::optional<Vec2> ParseSize(std::string_view text) {
 
 std::optional<std::string> ParseUrl(std::string_view text) {
     while (text.ends_with('/')) text.remove_suffix(1);
-    return text.starts_with("http://") || text.starts_with("https://") ? std::optional(std::string(text)) : std::nullopt;
+    return text.starts_with("http://") || text.starts_with("https://") ? std::optional(std::string(text))
+                                                                       : std::nullopt;
 }
 
 /// An option whose value `parse` reads, or refuses by giving nothing.
@@ -36,7 +37,8 @@ void Declare(CLI::App& app, Program program, AppOptions& options) {
     app.add_option("--home", options.home, "The folder for settings, caches and saved games")
         ->type_name("DIR")
         ->required(program == Program::Pilot);
-    AddOption(app, "--server", "http[s]://HOST", "A shared server, in place of the built-in one", options.server, ParseUrl);
+    AddOption(app, "--server", "http[s]://HOST", "A shared server, in place of the built-in one", options.server,
+              ParseUrl);
     AddOption(app, "--content-host", "http[s]://HOST", "Where content is downloaded from, if not from the server",
               options.contentHost, ParseUrl);
     AddOption(app, "--seed", "a whole number", "Makes chance repeat", options.seed, ParseNumber<std::uint64_t>);
@@ -60,7 +62,8 @@ int RunProgram(Program program, int argc, const char* const* argv, const std::fu
     Declare(app, program, options);
 
     const LogListener log([&](LogLevel level, std::string_view message) {
-        if (level != LogLevel::Info) fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", message);
+        if (level != LogLevel::Info)
+            fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", message);
     });
     try {
         app.parse(argc, argv);

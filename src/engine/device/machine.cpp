@@ -15,10 +15,10 @@ namespace {
 
 std::string LanguageName(std::string_view code) {
     static const std::map<std::string_view, const char*> Names{
-        {"ar", "Arabic"},  {"de", "German"},     {"en", "English"},    {"es", "Spanish"}, {"fr", "French"},
-        {"hi", "Hindi"},   {"id", "Indonesian"}, {"it", "Italian"},    {"ja", "Japanese"}, {"ko", "Korean"},
-        {"nl", "Dutch"},   {"pl", "Polish"},     {"pt", "Portuguese"}, {"ru", "Russian"}, {"sv", "Swedish"},
-        {"th", "Thai"},    {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"zh", "Chinese"}};
+        {"ar", "Arabic"}, {"de", "German"},     {"en", "English"},    {"es", "Spanish"},    {"fr", "French"},
+        {"hi", "Hindi"},  {"id", "Indonesian"}, {"it", "Italian"},    {"ja", "Japanese"},   {"ko", "Korean"},
+        {"nl", "Dutch"},  {"pl", "Polish"},     {"pt", "Portuguese"}, {"ru", "Russian"},    {"sv", "Swedish"},
+        {"th", "Thai"},   {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"}, {"zh", "Chinese"}};
     const auto found = Names.find(code);
     return found != Names.end() ? found->second : "Unknown";
 }
@@ -28,7 +28,8 @@ std::string LanguageName(std::string_view code) {
 void ReadMachineFacts(DeviceFacts& facts) {
     std::ifstream product("/sys/class/dmi/id/product_name");
     if (!std::getline(product, facts.model) || facts.model.empty()) facts.model = "Desktop";
-    if (utsname system{}; uname(&system) == 0) facts.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
+    if (utsname system{}; uname(&system) == 0)
+        facts.operatingSystem = fmt::format("{} {}", system.sysname, system.release);
     facts.memoryMegabytes = SDL_GetSystemRAM();
 
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), SDL_free);

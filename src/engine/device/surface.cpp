@@ -25,7 +25,8 @@ Vec2 SizeThatFitsDesktop() {
 }  // namespace
 
 Surface::Video::Video() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(fmt::format("{}: {}", NoDisplay, SDL_GetError()));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(fmt::format("{}: {}", NoDisplay, SDL_GetError()));
 }
 
 Surface::Video::~Video() {

@@ -25,7 +25,8 @@ TEST_F(TheDevice, LosesNoneOfTwoClicksThatArriveInOneFrame) {
 
 TEST_F(TheDevice, KeepsTypingAndErasingInOrder) {
     Input input;
-    for (const InputEvent& event : std::vector<InputEvent>{"a", "b", Key::Backspace, Key::Backspace, "c"}) input.Post(event);
+    for (const InputEvent& event : std::vector<InputEvent>{"a", "b", Key::Backspace, Key::Backspace, "c"})
+        input.Post(event);
     std::string seen;
     for (int frame = 0; frame < 4; ++frame) {
         input.BeginFrame();
@@ -50,7 +51,8 @@ TEST_F(TheDevice, CancelsAHeldTouchWhenTheFocusGoes) {
 
 TEST_F(TheDevice, OpensOnlyWebAndMailAddresses) {
     Device& device = Device::Current();
-    for (const char* address : {"https://a.example/?x=$(y)", "MAILTO:a@b.example", "file:///etc/passwd", "--help", "", "http://a\nb"}) {
+    for (const char* address :
+         {"https://a.example/?x=$(y)", "MAILTO:a@b.example", "file:///etc/passwd", "--help", "", "http://a\nb"}) {
         device.OpenAddress(address);
     }
     EXPECT_THAT(device.OpenedAddresses(), testing::ElementsAre("https://a.example/?x=$(y)", "MAILTO:a@b.example"));

@@ -89,8 +89,13 @@ TEST_F(Drawing, ClipsFadesAddsGraysAndWritesInOneCall) {
     AddSquare({200, 0}, {{0, 0, 1}, Blend::Additive});
     Add([&](DrawList& list) { list.Sliced(*sprite, Rect::Around({300, 0}, {64, 64}), {.gray = true}); });
 
-    ExpectPixels({{{0, 5}, Green}, {{0, -5}, Red}, {{0, -15}, Black}, {{-15, 5}, Black}, {{100, 0}, {128, 128, 128}},
-                  {{200, 0}, {255, 0, 255}}, {{300, 10}, {149, 149, 149}}});
+    ExpectPixels({{{0, 5}, Green},
+                  {{0, -5}, Red},
+                  {{0, -15}, Black},
+                  {{-15, 5}, Black},
+                  {{100, 0}, {128, 128, 128}},
+                  {{200, 0}, {255, 0, 255}},
+                  {{300, 10}, {149, 149, 149}}});
     EXPECT_EQ(GetEngine().DrawCalls(), 1);
 }
 
@@ -104,9 +109,17 @@ TEST_F(Drawing, NineSliceKeepsItsBorderAndFillsUncoverIt) {
         list.Filled(*frame, {{0, 200}, {300, 300}}, FillFrom::Left, 0.5f, {});
         list.Filled(*plain, Rect::Around({0, -200}, {100, 100}), FillFrom::Clockwise, 0.3f, {});
     });
-    ExpectPixels({{{7, 50}, Red}, {{20, 50}, Blue}, {{280, 50}, Blue}, {{293, 50}, Red},
-                  {{7, 250}, Red}, {{147, 250}, Blue}, {{153, 250}, Black},
-                  {{45, -155}, Green}, {{45, -205}, Green}, {{45, -245}, Black}, {{-5, -160}, Black}});
+    ExpectPixels({{{7, 50}, Red},
+                  {{20, 50}, Blue},
+                  {{280, 50}, Blue},
+                  {{293, 50}, Red},
+                  {{7, 250}, Red},
+                  {{147, 250}, Blue},
+                  {{153, 250}, Black},
+                  {{45, -155}, Green},
+                  {{45, -205}, Green},
+                  {{45, -245}, Black},
+                  {{-5, -160}, Black}});
 }
 
 TEST_F(Drawing, ShowsTheWholeReferenceScreenThroughTheCamera) {
@@ -143,12 +156,14 @@ TEST_F(Drawing, FollowsAChangingTextureAndOutlivesAFullSheet) {
 
 TEST(SpriteFile, KeepsItsPixelsAndRefusesEveryTruncation) {
     Bitmap pixels(5, 3);
-    for (size_t i = 0; i < pixels.pixels.size(); ++i) pixels.pixels[i] = {std::uint8_t(i * 97), 3, std::uint8_t(~i), 255};
+    for (size_t i = 0; i < pixels.pixels.size(); ++i)
+        pixels.pixels[i] = {std::uint8_t(i * 97), 3, std::uint8_t(~i), 255};
     EXPECT_EQ(MakeSprite(pixels)->GetTexture().LoadPremultiplied(), pixels);
     EXPECT_EQ(DecodePng(EncodePng(pixels)), pixels);
 
     const Bytes file = EncodeSprite({"name"}, pixels);
-    for (size_t size = 0; size < file.size(); ++size) EXPECT_FALSE(Sprite::Decode({"name", BytesView(file).substr(0, size)}));
+    for (size_t size = 0; size < file.size(); ++size)
+        EXPECT_FALSE(Sprite::Decode({"name", BytesView(file).substr(0, size)}));
 }
 
 }  // namespace

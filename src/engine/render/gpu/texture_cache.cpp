@@ -25,7 +25,8 @@ std::uint32_t NextEpoch() {
 glm::ivec2 SheetSizeFor(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
-    return info.max_texture_width > 0 ? glm::min(SheetSize, {info.max_texture_width, info.max_texture_height}) : SheetSize;
+    return info.max_texture_width > 0 ? glm::min(SheetSize, {info.max_texture_width, info.max_texture_height})
+                                      : SheetSize;
 }
 
 bool SuitsSheet(int width, int height) {
@@ -64,9 +65,9 @@ TextureCache::TextureCache(SDL_Renderer& renderer)
 TextureCache::Page TextureCache::MakePage(int width, int height) const {
     Page page(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!page) LogWarning("No texture of {} x {} is to be had: {}", width, height, SDL_GetError());
-    const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
-        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,  //
-        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,  //
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     SDL_SetTextureBlendMode(page.get(), premultiplied);
     SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
     return page;
