@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include "base/strings.h"
+#include "engine/assets/asset.h"
 
 namespace mivo::pack {
 namespace {
 
 std::string Key(std::string_view catalogue, std::string_view name) {
-    return fmt::format("{}/{}", catalogue, ToUpper(name));
+    const bool ofAssets = std::ranges::count(EnumValues<AssetKind>(), catalogue, AssetNoun) > 0;
+    return fmt::format("{}/{}", catalogue, ofAssets ? ToUpper(name) : std::string(name));
 }
 
 }  // namespace

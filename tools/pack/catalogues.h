@@ -10,7 +10,7 @@
 
 namespace mivo::pack {
 
-/// Safe to use from any thread. Names compare without regard to letter case.
+/// Safe to use from any thread. As in the game, letter case counts in every name but an asset's.
 class Catalogues {
 public:
     explicit Catalogues(Report& report) : _report(report) {}

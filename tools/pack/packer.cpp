@@ -5,9 +5,9 @@
 
 namespace mivo::pack {
 
-PackResult Pack(const PackFolders& folders) {
+PackResult Pack(const PackFolders& folders, const std::vector<Step>& steps) {
     Context context(folders.source, folders.cache);
-    for (const Step& step : Steps()) {
+    for (const Step& step : steps) {
         try {
             step.run(context);
         } catch (const std::exception& error) {

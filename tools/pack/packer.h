@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/files.h"
+#include "pack/step.h"
 
 namespace mivo::pack {
 
@@ -20,7 +21,7 @@ struct PackResult {
     int filesWritten = 0;
 };
 
-/// Runs every step, then publishes what they made.
-PackResult Pack(const PackFolders& folders);
+/// Runs the steps, then publishes what they made.
+PackResult Pack(const PackFolders& folders, const std::vector<Step>& steps = Steps());
 
 }  // namespace mivo::pack

@@ -104,6 +104,8 @@ void BR_Pool::Despawn(SceneObject* obj, BR_Reference* oprScript) {
         Stow(*obj);
         obj->GetTransform().SetLocalPosition(Vec2(0));
         obj->GetTransform().SetRotation(0);
+        // Keeping its size in the world would leave it shrunk for good after a screen that closes by shrinking.
+        if (poolBlock.prefab) obj->GetTransform().SetScale(poolBlock.prefab->Root().placement.scale);
         // Switching it off runs its hooks, which may have returned it already.
         if (std::ranges::none_of(pool, [&](const PoolItem& item) { return item.obj == obj; })) {
             pool.push_back({obj, oprScript, true});
