@@ -23,7 +23,8 @@ std::string Svg(std::string_view attributes, std::string_view body = "") {
 
 std::string Definitions(std::string_view colour, std::string_view other = "") {
     return Svg("", fmt::format(R"svg(<defs><linearGradient id="paint"><stop stop-color="{}"/></linearGradient>
-        <rect id="tile" width="20" height="10" fill="url(#paint)"/>{}</defs>)svg", colour, other));
+        <rect id="tile" width="20" height="10" fill="url(#paint)"/>{}</defs>)svg",
+                               colour, other));
 }
 
 std::map<Path, Bytes> FilesUnder(const Path& folder) {
@@ -39,7 +40,8 @@ class Packer : public testing::Test {
 protected:
     void SetUp() override {
         Source("art/defs.svg", Definitions("red"));
-        Source("art/kit/frames/tile.svg", Svg(R"(width="20" height="10" data-border="1 2 3 4")", R"(<use href="#tile"/>)"));
+        Source("art/kit/frames/tile.svg",
+               Svg(R"(width="20" height="10" data-border="1 2 3 4")", R"(<use href="#tile"/>)"));
         Source("art/kit/fruit.emoji", "# faces\napple 1F34E\n");
         Source("art/kit/download/late.svg", Svg(R"(viewBox="0 0 4 4")"));
         Source("templates/Card.xml", R"(<Object><SpriteRenderer sprite="tile"/></Object>)");
@@ -107,24 +109,30 @@ TEST_F(Packer, EveryMistakeIsReportedWithItsLineAndNothingIsWritten) {
     Source("templates/Needy.xml", R"(<Object><SpriteRenderer sprite="nothing"/>
         <Object name="Late"><SpriteRenderer sprite="late"/></Object></Object>)");
 
-    const auto at = [](const char* where, const char* word) { return AllOf(testing::StartsWith(where), HasSubstr(word)); };
-    EXPECT_THAT(Run().mistakes,
-                ElementsAre(at("art/kit/a.svg:3:", "mismatch"), at("art/kit/b.svg:2:", "#nothing"),
-                            at("art/kit/c.svg:1:", "data-border"), at("art/kit/d.svg:1:", "width"),
-                            at("art/kit/more.emoji:1:", "also in art/kit/frames/tile.svg"),
-                            at("art/kit/more.emoji:2:", "4E00"), at("art/kit/more.emoji:3:", "code point"),
-                            at("templates/Bad.xml:2:", "Nonsense"), at("templates/Bad.xml:3:", "size_of_hat"),
-                            at("templates/Broken.xml:2:", ""), at("templates/Needy.xml:1:", "unknown sprite \"nothing\""),
-                            at("templates/Needy.xml:2:", "download")));
+    const auto at = [](const char* where, const char* word) {
+        return AllOf(testing::StartsWith(where), HasSubstr(word));
+    };
+    EXPECT_THAT(
+        Run().mistakes,
+        ElementsAre(at("art/kit/a.svg:3:", "mismatch"), at("art/kit/b.svg:2:", "#nothing"),
+                    at("art/kit/c.svg:1:", "data-border"), at("art/kit/d.svg:1:", "width"),
+                    at("art/kit/more.emoji:1:", "also in art/kit/frames/tile.svg"), at("art/kit/more.emoji:2:", "4E00"),
+                    at("art/kit/more.emoji:3:", "code point"), at("templates/Bad.xml:2:", "Nonsense"),
+                    at("templates/Bad.xml:3:", "size_of_hat"), at("templates/Broken.xml:2:", ""),
+                    at("templates/Needy.xml:1:", "unknown sprite \"nothing\""),
+                    at("templates/Needy.xml:2:", "download")));
     EXPECT_FALSE(fs::exists(folder / "out"));
 }
 
 TEST_F(Packer, ADrawingsOwnDefinitionWinsOverTheSharedOne) {
-    Source("art/kit/own.svg", Svg(R"(width="20" height="10")",
-                                  R"(<linearGradient id="paint"><stop stop-color="lime"/></linearGradient><use href="#tile"/>)"));
+    Source("art/kit/own.svg",
+           Svg(R"(width="20" height="10")",
+               R"(<linearGradient id="paint"><stop stop-color="lime"/></linearGradient><use href="#tile"/>)"));
     Context context(folder / "content", folder / "cache");
     const SharedDefinitions shared(context);
-    const auto corner = [&](const char* file) { return Rasterise(*shared.Prepare(context, *context.File(file))).At(29, 14); };
+    const auto corner = [&](const char* file) {
+        return Rasterise(*shared.Prepare(context, *context.File(file))).At(29, 14);
+    };
     EXPECT_EQ(corner("art/kit/frames/tile.svg"), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(corner("art/kit/own.svg"), (Pixel{0, 255, 0, 255}));
 }

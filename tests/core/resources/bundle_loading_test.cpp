@@ -22,9 +22,12 @@ TEST(BundleList, HasTheAgreedLayoutAndRefusesWhatCannotBe) {
     EXPECT_EQ(WriteBundleList(*list), good);
 
     for (std::size_t size = 0; size < good.size(); ++size) EXPECT_FALSE(ParseBundleList(good.substr(0, size))) << size;
-    const std::pair<Bytes, Bytes> changes[] = {{"\1\0\0\0"s, "\xFF\xFF\xFF\x7F"}, {"\1\0\0\0"s, "\xFF\xFF\xFF\xFF"},
-                                               {"a.b", "../"},                    {"Data", "/etc"},
-                                               {"0f", "0g"},                      {"\7\0\0\0\0\0\0\0"s, Bytes(8, '\xFF')}};
+    const std::pair<Bytes, Bytes> changes[] = {{"\1\0\0\0"s, "\xFF\xFF\xFF\x7F"},
+                                               {"\1\0\0\0"s, "\xFF\xFF\xFF\xFF"},
+                                               {"a.b", "../"},
+                                               {"Data", "/etc"},
+                                               {"0f", "0g"},
+                                               {"\7\0\0\0\0\0\0\0"s, Bytes(8, '\xFF')}};
     for (const auto& [from, to] : changes) {
         EXPECT_FALSE(ParseBundleList(Bytes(good).replace(good.find(from), from.size(), to))) << to;
     }
@@ -32,16 +35,20 @@ TEST(BundleList, HasTheAgreedLayoutAndRefusesWhatCannotBe) {
 
 TEST_F(Resources, EachBundleComesFromWhereThePlanSaysAndASecondStartDownloadsNothing) {
     Ship({{"same.bundle", {{"same.txt", "same"}}}, {"stale.bundle", {{"stale.txt", "old"}}}});
-    Host({{"same.bundle", {{"same.txt", "same"}}}, {"stale.bundle", {{"stale.txt", "new"}}}, {"extra.bundle", {{"extra.txt", "extra"}}}});
+    Host({{"same.bundle", {{"same.txt", "same"}}},
+          {"stale.bundle", {{"stale.txt", "new"}}},
+          {"extra.bundle", {{"extra.txt", "extra"}}}});
     fs::remove(HostFile("same.bundle"));
     const auto expectAllThere = [] {
-        EXPECT_EQ(Manager().LoadText("same.txt") + Manager().LoadText("stale.txt") + Manager().LoadText("extra.txt"), "samenewextra");
+        EXPECT_EQ(Manager().LoadText("same.txt") + Manager().LoadText("stale.txt") + Manager().LoadText("extra.txt"),
+                  "samenewextra");
         EXPECT_EQ(Downloader().p_error_key, "");
     };
 
     Start(HostUrl());
     EXPECT_TRUE(Manager()._is_download && Manager()._is_first_caching && Manager().Is_bundle_Streaming_assets());
-    EXPECT_EQ(Manager()._total_download_size, fs::file_size(HostFile("stale.bundle")) + fs::file_size(HostFile("extra.bundle")));
+    EXPECT_EQ(Manager()._total_download_size,
+              fs::file_size(HostFile("stale.bundle")) + fs::file_size(HostFile("extra.bundle")));
     EXPECT_FALSE(Manager().IsBundlesLoadComplete());
     LoadPlannedBundles();
     expectAllThere();
@@ -113,13 +120,16 @@ public:
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         auto* general = reinterpret_cast<sockaddr*>(&address);
-        if (bind(_socket, general, size) || listen(_socket, 1) || getsockname(_socket, general, &size)) throw std::runtime_error("no port");
+        if (bind(_socket, general, size) || listen(_socket, 1) || getsockname(_socket, general, &size))
+            throw std::runtime_error("no port");
         url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
         _thread = std::jthread([this, file] {
             const int client = accept(_socket, nullptr, nullptr);
-            const std::string answer = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", file.size(), file.substr(0, file.size() / 2));
+            const std::string answer = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", file.size(),
+                                                   file.substr(0, file.size() / 2));
             std::array<char, 4096> request;
-            if (recv(client, request.data(), request.size(), 0) > 0) send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+            if (recv(client, request.data(), request.size(), 0) > 0)
+                send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
             close(client);
             close(_socket);
         });

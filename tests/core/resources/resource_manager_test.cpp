@@ -11,7 +11,8 @@ using testing::IsEmpty;
 using namespace std::string_literals;
 
 TEST_F(Resources, TheFirstBundleWinsAndAVariantStandsInForItsBase) {
-    Host({{"a", {{"note.txt", "base"}, {"Note_eng.txt", "english"}, {"only_eng.txt", "only"}}}, {"b", {{"NOTE.txt", "later"}}}});
+    Host({{"a", {{"note.txt", "base"}, {"Note_eng.txt", "english"}, {"only_eng.txt", "only"}}},
+          {"b", {{"NOTE.txt", "later"}}}});
     StartAndLoad();
     EXPECT_EQ(Manager().LoadText("Some/Folder/note.TXT"), "base");
     EXPECT_EQ(FindAsset<TextAsset>("note.txt")->Text(), "base");
@@ -93,11 +94,13 @@ TEST_F(Resources, DownloadsRunOneAtATimeAndOnlySuccessesAreKept) {
         heard.push_back(fmt::format("{} {} {}", info._fileName, error ? "failed" : "came", Downloader().p_count()));
         EXPECT_EQ(HttpClient::Instance().InFlight(), 0);
     };
-    for (const char* name : {"in/twice.compress", "none.txt", "raw.compress"}) Downloader().AddDownLoad({name, HostUrl(), hear});
+    for (const char* name : {"in/twice.compress", "none.txt", "raw.compress"})
+        Downloader().AddDownLoad({name, HostUrl(), hear});
     RunTransfersUntil([&] { return heard.size() == 3; });
     Downloader().AddDownLoad({"RAW.compress", HostUrl(), hear});
 
-    EXPECT_THAT(heard, ElementsAre("in/twice.compress came 2", "none.txt failed 1", "raw.compress came 0", "RAW.compress failed 0"));
+    EXPECT_THAT(heard, ElementsAre("in/twice.compress came 2", "none.txt failed 1", "raw.compress came 0",
+                                   "RAW.compress failed 0"));
     EXPECT_EQ(Manager().LoadText("twice.compress"), "text");
     EXPECT_EQ(Manager().LoadBytes("raw.compress"), "raw");
     EXPECT_FALSE(Downloader().GetDownLoadInfo("none.txt"));
@@ -110,7 +113,8 @@ TEST_F(Resources, ALocalFolderMayHaveAnyName) {
 }
 
 TEST_F(Resources, TheLocalBackEndIndexesTheSourceFolders) {
-    for (const char* file : {"ui_BUNDLE/Icon_eng.png", "z/x.png.bak", "a/b/x.png.bak", "readme.md", "y.png.meta", ".git/h.png"}) {
+    for (const char* file :
+         {"ui_BUNDLE/Icon_eng.png", "z/x.png.bak", "a/b/x.png.bak", "readme.md", "y.png.meta", ".git/h.png"}) {
         device.Write("Assets/ResData" / Path(file), "");
     }
     const Path before = std::filesystem::current_path();

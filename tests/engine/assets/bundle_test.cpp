@@ -42,7 +42,8 @@ TEST_F(Bundles, NoCutOrAlteredFileIsEverCached) {
         EXPECT_THROW(cache.Store("a", VersionOf(good), good.substr(0, at)), BundleError) << at;
         EXPECT_THROW(Opened(good.substr(0, at)), BundleError) << at;
     }
-    for (const char* name : {"../a", "b/a", "..", ""}) EXPECT_THROW(cache.Store(name, VersionOf(good), good), BundleError);
+    for (const char* name : {"../a", "b/a", "..", ""})
+        EXPECT_THROW(cache.Store(name, VersionOf(good), good), BundleError);
     EXPECT_TRUE(std::filesystem::is_empty(folder.Root()));
 }
 

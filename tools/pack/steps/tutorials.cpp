@@ -10,7 +10,8 @@ void PackTutorials(Context& context) {
     for (const SourceFile& file : context.Files("tutorials", ".json")) {
         try {
             const std::string compact = nlohmann::json::parse(file.text).dump();
-            context.AddAsset(file, "tutorials", {AssetKind::Text, file.path.filename(), compact, "Text/" + file.Name()});
+            context.AddAsset(file, "tutorials",
+                             {AssetKind::Text, file.path.filename(), compact, "Text/" + file.Name()});
         } catch (const nlohmann::json::parse_error& mistake) {
             context.Error(file.AtOffset(static_cast<std::ptrdiff_t>(mistake.byte) - 1), mistake.what());
         }

@@ -30,7 +30,8 @@ Path SpellingOnDisk(const Path& path) {
     for (const Path& part : path) {
         std::error_code ignored;
         const std::vector<Path> entries = exists(spelt / part, ignored) ? std::vector<Path>() : Listing(spelt);
-        const auto match = std::ranges::find(entries, ToUpper(part.string()), [](const Path& entry) { return ResourceKey(entry.string()); });
+        const auto match = std::ranges::find(entries, ToUpper(part.string()),
+                                             [](const Path& entry) { return ResourceKey(entry.string()); });
         spelt = match == entries.end() ? spelt / part : *match;
     }
     return spelt;

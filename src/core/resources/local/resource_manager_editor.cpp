@@ -39,7 +39,8 @@ Routine ResourceManager_Editor::Preload(PreloadList* preload_list, PreloadCallba
 }
 
 AsyncLoadQueueInfo* ResourceManager_Editor::GetAsyncInfo(std::string_view file_name, WantedKind type) {
-    const auto found = std::ranges::find_if(_async_load_list, [&](const auto& each) { return each.IsFor(file_name, type); });
+    const auto found =
+        std::ranges::find_if(_async_load_list, [&](const auto& each) { return each.IsFor(file_name, type); });
     return found == _async_load_list.end() ? nullptr : &*found;
 }
 
