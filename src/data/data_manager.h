@@ -17,6 +17,7 @@
 
 namespace mivo {
 
+class msSimpleTimer;
 class Routine;
 
 /// Records in sheet order.
@@ -148,7 +149,7 @@ private:
         std::unordered_map<int, const msDataInfoBase*> byKey;
     };
 
-    Routine _LoadData_Co(int load);
+    Routine _LoadData_Co(int load, msSimpleTimer timer);
     bool _LoadJson(const nlohmann::json& sheets);
     bool _LoadDataSheetToInfo(msDataSheet& sheet);
     bool _AddDataInfo(std::unique_ptr<msDataInfoBase> record, const msDataSheet& sheet, E_DATAINFO_TYPE table);
