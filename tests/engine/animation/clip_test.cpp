@@ -60,12 +60,12 @@ TEST_F(ClipTest, AnAnimatorKeysFromTheRestingPoseAndReturnsToIt) {
     EXPECT_EQ(bulb.color.a, 0) << "the first pose shows before any frame has run";
     Wait(0.5);
     EXPECT_NEAR(bulb.GetTransform().LocalPosition().y, 30, 0.01);
-    EXPECT_EQ(bulb.sprite->SpriteName(), "on");
+    EXPECT_EQ(bulb.sprite, FindAsset<Sprite>("on"));
     Wait(1);
     EXPECT_EQ(animator.State().name, "Idle");
     EXPECT_EQ(bulb.GetTransform().LocalPosition(), Vec2(5));
     EXPECT_EQ(bulb.GetTransform().Scale(), Vec2(6));
-    EXPECT_EQ(bulb.sprite->SpriteName(), "off");
+    EXPECT_EQ(bulb.sprite, FindAsset<Sprite>("off"));
 
     animator.Play("Idle");
     EXPECT_NEAR(animator.State().normalizedTime, 0.5, 0.02) << "a loop runs on";
