@@ -63,7 +63,7 @@ int RunProgram(Program program, int argc, const char* const* argv, const std::fu
 
     const LogListener log([&](LogLevel level, std::string_view message) {
         if (level != LogLevel::Info)
-            fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", message);
+            fmt::print(stderr, "{}: {}\n", level >= LogLevel::Error ? "error" : "warning", message);
     });
     try {
         app.parse(argc, argv);

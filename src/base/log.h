@@ -8,8 +8,8 @@
 
 namespace mivo {
 
-/// Error is for our own mistakes, never for bad input or a lost network: tests fail on it.
-enum class LogLevel { Info, Warning, Error };
+/// Error and Exception are for our own mistakes, never for bad input or a lost network: tests fail on them.
+enum class LogLevel { Info, Warning, Error, Exception };
 
 void Log(LogLevel level, std::string_view message);
 

@@ -9,7 +9,7 @@ namespace mivo {
 
 class FailOnLoggedError {
     LogListener _listener{[](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Error) ADD_FAILURE() << "The game logged an error: " << message;
+        if (level >= LogLevel::Error) ADD_FAILURE() << "The game logged an error: " << message;
     }};
 };
 

@@ -18,7 +18,7 @@ std::int64_t FramesIn(double seconds) {
 
 Pilot::Pilot(const AppOptions& options)
     : _log([this](LogLevel level, std::string_view message) {
-          if (level == LogLevel::Error) NoteError(message);
+          if (level >= LogLevel::Error) NoteError(message);
       }),
       _clock(options.now.value_or(Clock::UtcNow())),
       _application(options, Program::Pilot) {

@@ -7,6 +7,7 @@
 #include "base/calendar.h"
 #include "core/components/singleton_mono.h"
 #include "core/root/root_connections.h"
+#include "protocol/document.h"
 
 namespace mivo {
 
@@ -28,6 +29,8 @@ public:
 
     /// The server's time, carried forward in real time: setting the device's clock does not move it.
     UtcTime p_UtcNow() const;
+    /// The same, for a field of a document.
+    protocol::Timestamp TimeStampToUtcNow() const { return p_UtcNow(); }
     WallTime p_NewYorkNow() const;
     /// The game's days begin and end in New York, for every player.
     WallTime p_LocalNow() const { return p_NewYorkNow(); }

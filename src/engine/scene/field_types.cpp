@@ -32,6 +32,12 @@ std::optional<glm::vec4> FieldType<glm::vec4>::Parse(std::string_view text) {
 }
 
 std::optional<Color> FieldType<Color>::Parse(std::string_view text) {
+    constexpr std::pair<std::string_view, std::string_view> Named[] = {
+        {"black", "#000"}, {"white", "#fff"},  {"red", "#f00"},       {"green", "#008000"},
+        {"blue", "#00f"},  {"yellow", "#ff0"}, {"orange", "#ffa500"}, {"purple", "#a020f0"}};
+    for (const auto& [name, code] : Named) {
+        if (text == name) text = code;
+    }
     if (!text.starts_with('#')) return std::nullopt;
     text.remove_prefix(1);
     const size_t digits = text.size() > 4 ? 2 : 1;

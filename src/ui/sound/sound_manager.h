@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "base/clock.h"
 #include "core/components/singleton.h"
 #include "core/root/game_scene_type.h"
 #include "engine/assets/asset.h"
@@ -81,6 +80,7 @@ private:
         float outTime = 0.3f;
     };
 
+    static void SetInitialOptions();
     bool LoadRows();
     void PlayMusicRow(SOUND_LIST soundList, bool isLoop, const Fades& fades);
     bool PlayMusic(AssetPtr<SoundClip> clip, bool isLoop, const Fades& fades);
@@ -97,8 +97,8 @@ private:
     double _trackStartTime = 0;
     RoutineHandle _bgmPade;
     SOUND_LIST _curEfxSound = SOUND_LIST::Count;
-    /// When the last effect that was played with the repeat guard ends.
-    UtcTime _dtCurPlayTime = Clock::UtcNow();
+    /// When the last effect that was played with the repeat guard ends, by the audio clock.
+    double _dtCurPlayTime = 0;
     std::function<StageInPlay()> _stageInPlay;
     std::vector<SOUND_LIST> _played;
 };
