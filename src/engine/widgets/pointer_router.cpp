@@ -32,6 +32,14 @@ void Tell(SceneObject* object, void (Handler::*hook)(Parameter), const Argument&
     }
 }
 
+/// A button shrinks while it is pressed, away from a finger on its edge, so a spot a little further in counts too.
+bool IsOver(const SceneObject& target, Vec2 position) {
+    constexpr float Inward = 0.06f;
+    const Vec2 pivot = View::Current().WorldToScreen(target.GetTransform().Position());
+    const auto reaches = [&](Vec2 spot) { return NearestWith<PressHandler>(HitTest(spot)) == &target; };
+    return reaches(position) || reaches(Lerp(position, pivot, Inward));
+}
+
 }  // namespace
 
 PointerRouter& PointerRouter::Current() {
@@ -94,8 +102,7 @@ void PointerRouter::Move(Finger& finger, Vec2 position) {
 
 void PointerRouter::Lift(const Finger& finger, bool mayClick) {
     // Asked before the release, which may change what lies under the finger.
-    const bool clicks = mayClick && finger.pressTarget &&
-                        NearestWith<PressHandler>(HitTest(finger.event.position)) == finger.pressTarget.Get();
+    const bool clicks = mayClick && finger.pressTarget && IsOver(*finger.pressTarget, finger.event.position);
     Tell(finger.pressTarget, &PressHandler::OnRelease, finger.event);
     if (clicks) Tell(finger.pressTarget, &PressHandler::OnClick, finger.event);
     if (finger.event.dragging) Tell(finger.dragTarget, &DragHandler::OnEndDrag, finger.event);

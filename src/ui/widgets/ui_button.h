@@ -6,18 +6,16 @@
 
 #include "base/clock.h"
 #include "engine/widgets/button.h"
+#include "ui/sound/sound_list.h"
 
 namespace mivo {
 
-enum class SOUND_LIST : int;
 class ClickAction_Wave;
 class Text;
 
 class UIButton : public Button {
 public:
     enum class ButtonEventType { PressDown, PressDownDelay, PressUp, Click, Count };
-
-    UIButton();
 
     void Describe(Fields& fields) override;
     void OnPress(const PointerEvent& event) override;
@@ -47,7 +45,7 @@ public:
 
     /// The label, which is dimmed while the button is not interactable.
     Text* txt() const { return _txt; }
-    void txt(Ref<Text> label) { _txt = label; }
+    void txt(Ref<Text> label);
     /// The graphic that turns gray meanwhile.
     Graphic* disableTarget() const { return _disableTarget; }
     void disableTarget(Ref<Graphic> graphic) { _disableTarget = graphic; }
@@ -83,13 +81,12 @@ private:
     Routine FireLongPresses();
     void SetElapsedTime();
     void EnableWave(bool enabled);
-    void ColorLabel();
 
     Ref<Text> _txt;
     float _inputSkipInterval = 0.5f;
     float _interval = 0;
-    SOUND_LIST _soundNamePress;
-    SOUND_LIST _soundNamePressRelease;
+    SOUND_LIST _soundNamePress = SOUND_LIST::None;
+    SOUND_LIST _soundNamePressRelease = SOUND_LIST::UI_Common_Click;
     bool _isEnableDownEventLoop = false;
     Ref<Graphic> _disableTarget;
     float _pressDownEventLoopDelay = 0;

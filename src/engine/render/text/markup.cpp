@@ -13,6 +13,13 @@ std::optional<std::string_view> ValueAfter(std::string_view tag, std::string_vie
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
+std::optional<Color> ParseColor(std::string_view text) {
+    constexpr std::pair<std::string_view, std::string_view> Named[] = {
+        {"black", "#000"}, {"white", "#fff"}, {"red", "#f00"}, {"green", "#080"}, {"blue", "#00f"}, {"yellow", "#ff0"}};
+    const auto named = std::ranges::find(Named, text, [](const auto& entry) { return entry.first; });
+    return FieldType<Color>::Parse(named == std::end(Named) ? text : named->second);
+}
+
 class MarkupReader {
 public:
     MarkedText Read(std::string_view text, bool readTags) {
@@ -34,7 +41,7 @@ private:
         } else if (const auto target = ValueAfter(tag, "a href=")) {
             _link = static_cast<int>(_result.linkTargets.size());
             _result.linkTargets.emplace_back(*target);
-        } else if (const auto color = FieldType<Color>::Parse(ValueAfter(tag, "color=").value_or("none"))) {
+        } else if (const auto color = ParseColor(ValueAfter(tag, "color=").value_or("none"))) {
             _colors.push_back(*color);
         } else {
             return false;
