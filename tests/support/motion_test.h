@@ -25,7 +25,7 @@ protected:
 
     /// Ten pixels square.
     static void AddSprite(const std::string& name, Pixel color = {255, 255, 255, 255}) {
-        AssetLibrary::Current().Add(name, std::make_shared<Sprite>(SpriteInfo{}, Texture(Bitmap(10, 10, color))));
+        AssetLibrary::Current().Add(name, std::make_shared<Sprite>(SpriteInfo{name}, Texture(Bitmap(10, 10, color))));
     }
 
     /// What a screenshot shows at a point of the world.

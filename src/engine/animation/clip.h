@@ -29,6 +29,7 @@ struct AnimationEvent {
 struct BehaviourSettings {
     std::string kind;
     std::map<std::string, std::string, std::less<>> values;
+    int line = 0;
 };
 
 struct Clip {

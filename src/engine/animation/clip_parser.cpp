@@ -154,6 +154,7 @@ private:
     void ReadBehaviour(Line line) {
         BehaviourSettings& behaviour = OpenClip().behaviours.emplace_back();
         behaviour.kind = line[1];
+        behaviour.line = _line;
         for (const std::string_view word : line.subspan(2)) behaviour.values.emplace(SplitOption(word));
     }
 

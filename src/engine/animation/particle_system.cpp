@@ -104,8 +104,9 @@ int ParticleSystem::TakeFromRate(float seconds) {
 }
 
 void ParticleSystem::Emit(int count, Vec2 at) {
-    for (; count > 0 && std::ssize(_particles) < settings.maxParticles; --count) {
-        Particle particle = MakeParticle(settings, CosmeticRandom());
+    count = std::min(count, settings.maxParticles - static_cast<int>(_particles.size()));
+    for (int index = 0; index < count; ++index) {
+        Particle particle = MakeParticle(settings, CosmeticRandom(), index, count);
         particle.position += at;
         if (settings.worldSpace) {
             particle.position = GetTransform().LocalToWorld(particle.position);

@@ -53,9 +53,10 @@ void ParticleSettings::Describe(Fields& fields) {
     fields.Value("worldSpace", worldSpace);
 }
 
-Particle MakeParticle(const ParticleSettings& settings, Random& random) {
+Particle MakeParticle(const ParticleSettings& settings, Random& random, int index, int count) {
     const auto within = [&random](Vec2 range) { return Lerp(range.x, range.y, random.Value()); };
-    const float angle = glm::radians(within(settings.angle));
+    const float share = (static_cast<float>(index) + random.Value()) / static_cast<float>(count);
+    const float angle = glm::radians(Lerp(settings.angle.x, settings.angle.y, share));
     const Vec2 direction{std::cos(angle), std::sin(angle)};
     const Vec2 inBox{within({-0.5f, 0.5f}), within({-0.5f, 0.5f})};
     return {.position = direction * within(settings.radius) + settings.box * inBox,

@@ -74,8 +74,9 @@ struct Particle {
     size_t sprite = 0;
 };
 
-/// About the origin of the emitter.
-Particle MakeParticle(const ParticleSettings& settings, Random& random);
+/// About the origin of the emitter. The `count` particles that are born together each take their own share of the
+/// angles, so that a small burst does not come out lopsided.
+Particle MakeParticle(const ParticleSettings& settings, Random& random, int index, int count);
 void MoveParticle(Particle& particle, const ParticleSettings& settings, float seconds);
 /// The part of the sprite to show at `age`, from 0 to 1.
 Rect SheetFrame(const ParticleSettings& settings, float age);

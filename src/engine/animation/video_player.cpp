@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include "engine/assets/decoder.h"
+#include "engine/widgets/image.h"
 
 namespace mivo {
 
@@ -16,6 +17,13 @@ MIVO_COMPONENT(VideoPlayer);
 void VideoPlayer::Describe(Fields& fields) {
     fields.Value("clip", clip);
     fields.Value("loop", loop);
+    fields.Link("screen", _screen);
+}
+
+void VideoPlayer::OnEnable() {
+    if (!_screen) return;
+    Play();
+    _screen->texture = _texture;
 }
 
 void VideoPlayer::Prepare() {

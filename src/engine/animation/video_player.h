@@ -9,6 +9,7 @@
 namespace mivo {
 
 struct AssetData;
+class TextureImage;
 
 /// The bytes of an animated WebP file.
 class VideoClip : public Asset {
@@ -46,6 +47,7 @@ public:
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
 
 protected:
+    void OnEnable() override;
     void OnDisable() override { Stop(); }
 
 private:
@@ -54,6 +56,8 @@ private:
     void ShowDueFrame();
     void Fail();
 
+    /// When a template links an image, the clip plays in it whenever the player is shown.
+    Ref<TextureImage> _screen;
     std::unique_ptr<VideoDecoder> _decoder;
     std::shared_ptr<Texture> _texture;
     float _time = 0;

@@ -1,10 +1,21 @@
 // Checks the animation files and video clips, and packs them as they are.
 #include "engine/animation/clip_parser.h"
+#include "engine/animation/state_behaviour.h"
 #include "engine/animation/video_codec.h"
 #include "pack/context.h"
 
 namespace mivo::pack {
 namespace {
+
+void CheckBehaviours(Context& context, const SourceFile& file, const Clip& clip) {
+    for (const BehaviourSettings& behaviour : clip.behaviours) {
+        try {
+            MakeStateBehaviour(behaviour);
+        } catch (const std::invalid_argument& error) {
+            context.Error(file.At(behaviour.line), error.what());
+        }
+    }
+}
 
 void PackAnimationFile(Context& context, const SourceFile& file) {
     const ParsedClips parsed = ParseClips(file.text);
@@ -12,6 +23,7 @@ void PackAnimationFile(Context& context, const SourceFile& file) {
     for (const auto& [line, sprite] : parsed.sprites) {
         context.catalogues.Require(AssetNoun(AssetKind::Sprite), sprite, file.At(line));
     }
+    for (const Clip& clip : parsed.set.clips) CheckBehaviours(context, file, clip);
     context.AddAsset(file, "animation", {AssetKind::Animation, file.Name(), file.text});
 }
 

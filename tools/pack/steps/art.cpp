@@ -86,7 +86,7 @@ void PackArt(Context& context) {
     for (const SourceFile& file : context.Files("art", ".emoji")) packer.PackEmojiList(file);
     packer.PackAtlases();
     for (const SourceFile& file : context.Files("art", ".mat")) {
-        context.AddAsset(file, "materials", {AssetKind::Material, file.Name(), file.text});
+        context.AddAsset(file, "materials", {AssetKind::Material, file.Name(), file.text, "Material/" + file.Name()});
     }
 }
 
