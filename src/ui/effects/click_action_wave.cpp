@@ -45,6 +45,8 @@ void ClickAction_Wave::OnEnable() {
 void ClickAction_Wave::OnDisable() {
     // A button that closes its own popup would otherwise come back frozen in mid-swing.
     if (!std::exchange(_isPlayAnimationDone, true)) SetTargetScale(_originalScale);
+    // Nor will it hear the release of a finger that is still down.
+    OnRelease({});
 }
 
 bool ClickAction_Wave::ShrinksWhenPressed() const {
@@ -53,11 +55,12 @@ bool ClickAction_Wave::ShrinksWhenPressed() const {
 }
 
 void ClickAction_Wave::OnPress(const PointerEvent&) {
-    if (ShrinksWhenPressed()) SetTargetScale(_originalScale * 0.95f);
+    _isShrunk = ShrinksWhenPressed();
+    if (_isShrunk) SetTargetScale(_originalScale * 0.95f);
 }
 
 void ClickAction_Wave::OnRelease(const PointerEvent&) {
-    if (ShrinksWhenPressed()) SetTargetScale(_originalScale);
+    if (std::exchange(_isShrunk, false)) SetTargetScale(_originalScale);
 }
 
 void ClickAction_Wave::SetTargetScale(Vec2 scale) {

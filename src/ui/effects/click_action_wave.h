@@ -60,6 +60,7 @@ private:
     float _updateDelayElapsedTime = 0;
     float _startDelayElapsedTime = 0;
     bool _isPlayAnimationDone = true;
+    bool _isShrunk = false;
     RoutineHandle _wobble;
 };
 

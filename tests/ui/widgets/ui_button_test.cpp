@@ -1,0 +1,91 @@
+#include "ui/widgets/ui_button.h"
+
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "support/widget_test.h"
+
+namespace mivo {
+namespace {
+
+class GameButton : public WidgetTest {
+protected:
+    UIButton& ShowButton(std::string_view fields = {}) {
+        Show(fmt::format(R"(<Object name="Ok" size="400"><Image/><UIButton label="Text" disableTarget="Ok" {}/>
+                              <ClickAction_Wave isEnableClickScale="true"/>
+                              <Object name="Text"><Text color="#f00"/></Object>
+                            </Object>)",
+                         fields));
+        return Get<UIButton>("Ok");
+    }
+};
+
+TEST_F(GameButton, IsDeafForAMomentAfterAClickButNotAfterADrag) {
+    UIButton& button = ShowButton();
+    const int& clicks = Count(button.onClick);
+    const int& releases = Count(button.onPressUp());
+    Drag({0, 0}, {100, 0});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(releases, 1);
+
+    Tap({0, 0});
+    Wait(0.3);
+    Finger(TouchPhase::Began, {0, 0});
+    EXPECT_EQ(Place("Ok").Scale(), Vec2(1));
+    Finger(TouchPhase::Ended, {0, 0});
+    EXPECT_EQ(clicks, 1);
+
+    Clock::SetUtc(Clock::UtcNow() - std::chrono::hours(1));
+    Wait(0.2);
+    Finger(TouchPhase::Began, {0, 0});
+    EXPECT_EQ(Place("Ok").Scale(), Vec2(0.95f));
+    Finger(TouchPhase::Ended, {0, 0});
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(GameButton, ADelayedClickIsLostWhenTheButtonIsHidden) {
+    const int& clicks = Count(ShowButton(R"(delay="0.3")").onClick);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 0);
+    Wait(0.6);
+    EXPECT_EQ(clicks, 1);
+    Tap({0, 0});
+    Named("Ok").SetActive(false);
+    Named("Ok").SetActive(true);
+    Wait(0.6);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(GameButton, ALongPressRepeatsUntilTheRelease) {
+    const int& repeats = Count(ShowButton(R"(holdDelay="0.5" holdRepeats="true" holdPeriod="0.1")").onPressDownDelay());
+    Finger(TouchPhase::Began, {0, 0});
+    Wait(0.45);
+    EXPECT_EQ(repeats, 0);
+    Wait(0.6);
+    Finger(TouchPhase::Ended, {0, 0});
+    const int atRelease = repeats;
+    EXPECT_NEAR(atRelease, 5.5, 0.5);
+    Wait(1);
+    EXPECT_EQ(repeats, atRelease);
+}
+
+TEST_F(GameButton, LooksDisabledAndComesBackWhole) {
+    UIButton& button = ShowButton(R"(interactable="false")");
+    const int& clicks = Count(button.onClick);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(Get<Image>("Ok").IsGray());
+    EXPECT_EQ(button.txt()->color, button.disabledColor);
+
+    button.interactable(true);
+    EXPECT_FALSE(Get<Image>("Ok").IsGray());
+    EXPECT_EQ(button.txt()->color, (Color{1, 0, 0, 1}));
+
+    Finger(TouchPhase::Began, {0, 0});
+    button.interactable(false);
+    Finger(TouchPhase::Ended, {0, 0});
+    EXPECT_FALSE(button._isPressed());
+    EXPECT_EQ(Place("Ok").Scale(), Vec2(1));
+}
+
+}  // namespace
+}  // namespace mivo
