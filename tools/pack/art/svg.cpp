@@ -55,16 +55,13 @@ pugi::xml_node ParseSvg(Context& context, const SourceFile& file, pugi::xml_docu
     return document.child("svg");
 }
 
-/// Puts the drawing that `data-from` names, a file of the same folder, behind the root's own content.
-void IncludeBackdrop(Context& context, const SourceFile& file, pugi::xml_node root) {
-    const std::string name = root.attribute("data-from").value();
-    if (name.empty()) return;
-    const std::optional<SourceFile> source = context.File(file.relative.parent_path() / (name + ".svg"));
-    if (!source)
-        return context.Error(file.AtOffset(root.offset_debug()), fmt::format("no {}.svg lies beside it", name));
+/// Fills a group with the drawing that its `data-from` names, a file of the same folder.
+void Include(Context& context, const SourceFile& file, pugi::xml_node group) {
+    const std::string name = fmt::format("{}.svg", group.attribute("data-from").value());
+    const std::optional<SourceFile> source = context.File(file.relative.parent_path() / name);
+    if (!source) return context.Error(file.AtOffset(group.offset_debug()), fmt::format("no {} lies beside it", name));
     pugi::xml_document document;
-    pugi::xml_node backdrop = root.prepend_child("g");
-    for (const pugi::xml_node& child : ParseSvg(context, *source, document).children()) backdrop.append_copy(child);
+    for (const pugi::xml_node& child : ParseSvg(context, *source, document).children()) group.append_copy(child);
 }
 
 /// The attribute's `count` numbers, or `otherwise` when it is absent.
@@ -128,7 +125,7 @@ std::optional<Drawing> SharedDefinitions::Prepare(Context& context, const Source
     pugi::xml_document document;
     pugi::xml_node root = ParseSvg(context, file, document);
     if (!root) return std::nullopt;
-    IncludeBackdrop(context, file, root);
+    for (const pugi::xpath_node& group : root.select_nodes(".//*[@data-from]")) Include(context, file, group.node());
 
     std::set<std::string> known = IdsIn(root);
     std::string definitions;
@@ -136,7 +133,7 @@ std::optional<Drawing> SharedDefinitions::Prepare(Context& context, const Source
         if (Append(id, known, definitions)) continue;
         context.Error(file.AtOffset(offset), fmt::format("#{}, or something it uses, is not defined", id));
     }
-    // What only the backdrop uses. Its mistakes are reported in its own file.
+    // What only an included drawing uses. Its mistakes are reported in its own file.
     for (const IdUse& use : ReferencesIn(TextOf(root))) Append(use.id, known, definitions);
     try {
         Drawing drawing = Measure(root, file.Name());
