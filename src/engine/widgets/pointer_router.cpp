@@ -84,13 +84,14 @@ PointerRouter::Finger PointerRouter::Press(Vec2 position) const {
     return finger;
 }
 
-void PointerRouter::Move(Finger& finger, Vec2 position) {
+void PointerRouter::Move(Finger& finger, Vec2 position) const {
     PointerEvent& event = finger.event;
     event.delta = position - std::exchange(event.position, position);
     if (event.delta == Vec2(0)) return;
     if (!event.dragging) {
-        const float travelled = glm::distance(position, event.pressPosition) / View::Current().PixelsPerUnit();
-        if (travelled < (finger.dragTarget ? DragThreshold : TapTolerance)) return;
+        const float unit = View::Current().PixelsPerUnit();
+        const float toDrag = _dragPixels ? static_cast<float>(*_dragPixels) : DragThreshold * unit;
+        if (glm::distance(position, event.pressPosition) < (finger.dragTarget ? toDrag : TapTolerance * unit)) return;
         event.dragging = true;
         Tell(finger.dragTarget, &DragHandler::OnBeginDrag, event);
         if (finger.dragTarget && finger.dragTarget.Get() != finger.pressTarget.Get()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/widgets/pointer.h"
 
@@ -20,6 +21,9 @@ public:
     static PointerRouter& Current();
     PointerRouter();
 
+    /// Replaces DragThreshold by so many window pixels.
+    void SetDragThreshold(int pixels) { _dragPixels = pixels; }
+
 private:
     struct Finger {
         PointerEvent event;
@@ -30,10 +34,11 @@ private:
     void RouteFrame();
     void Route(const Touch& touch);
     Finger Press(Vec2 position) const;
-    static void Move(Finger& finger, Vec2 position);
+    void Move(Finger& finger, Vec2 position) const;
     static void Lift(const Finger& finger, bool mayClick);
 
     std::map<int, Finger> _fingers;
+    std::optional<int> _dragPixels;
 };
 
 }  // namespace mivo
