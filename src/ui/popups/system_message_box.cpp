@@ -41,7 +41,8 @@ void UI_CommonPopup_SystemMessageBox::Describe(Fields& fields) {
 void UI_CommonPopup_SystemMessageBox::OnAwake() {
     _btnCover->onClick.Add(this, [this] { OnHandle_Close(); });
     for (size_t i = 0; i < _choices.size(); ++i) {
-        _choices[i].button->onClick.Add(this, [this, i] { ChoiceKinds[i].confirms ? OnHandle_OK() : OnHandle_Cancel(); });
+        _choices[i].button->onClick.Add(this,
+                                        [this, i] { ChoiceKinds[i].confirms ? OnHandle_OK() : OnHandle_Cancel(); });
     }
 }
 

@@ -36,7 +36,8 @@ void UI_TutorialPopupBase::_CloseWindow() {
 void UI_TutorialPopupBase::ListenForClose() {
     StopListening();
     if (info.objectName.empty()) return;
-    _closeButton = UIUtil::GetOrAddComponent<Button>(UIUtil::FindChild(UIManager::Instance().GetUI(info.targetUI), info.objectName));
+    _closeButton = UIUtil::GetOrAddComponent<Button>(
+        UIUtil::FindChild(UIManager::Instance().GetUI(info.targetUI), info.objectName));
     if (_closeButton) _closeListener = _closeButton->onClick.Add(this, [this] { _CloseWindow(); });
 }
 

@@ -15,7 +15,8 @@ MIVO_COMPONENT(msSceneManager);
 void msSceneManager::ChangeScene(E_GAME_SCENE_TYPE type, bool isShowLoading) {
     isDoneChangeScene = false;
     if (type == E_GAME_SCENE_TYPE::Scene_Title) {
-        UIManager::SendUIMessage(E_UIType::UI_BackgroundPanel, UI_BackgroundPanel::E_Sub_Type::SetActiveTitleLoading, true);
+        UIManager::SendUIMessage(E_UIType::UI_BackgroundPanel, UI_BackgroundPanel::E_Sub_Type::SetActiveTitleLoading,
+                                 true);
     }
     StartRoutine(Load(type, isShowLoading));
 }

@@ -95,7 +95,8 @@ void PopupStack::_PopupUICanvasControl(bool open, const UIPopupControlInfo& reco
 
     const auto depth = static_cast<int>(record._depth);
     int& counter = counters->second.at(depth);
-    counter = std::max(counter + (open ? _popup_indexValue : -_popup_indexValue), rootOrder + depth * _popup_depthIndex_gap);
+    counter =
+        std::max(counter + (open ? _popup_indexValue : -_popup_indexValue), rootOrder + depth * _popup_depthIndex_gap);
 }
 
 }  // namespace mivo

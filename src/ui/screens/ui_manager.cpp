@@ -2,12 +2,12 @@
 #include "ui/screens/ui_manager.h"
 
 #include "core/components/dont_destroy_object.h"
+#include "core/resources/resource_manager.h"
 #include "core/util/const.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/canvas.h"
 #include "ui/scenes/scene_states.h"
 #include "ui/screens/ui_attr_util.h"
-#include "core/resources/resource_manager.h"
 #include "ui/util/ui_util.h"
 
 namespace mivo {

@@ -34,7 +34,8 @@ public:
     // Screens. One is loaded at its first opening and then kept; whatever is missing makes the call do nothing.
 
     /// A screen on BaseUI takes the place of the one before it.
-    void OpenUI(E_UIType ui_type, const std::any& param = {}, E_Canvas_SortOrder sort_order = E_Canvas_SortOrder::PopupUI);
+    void OpenUI(E_UIType ui_type, const std::any& param = {},
+                E_Canvas_SortOrder sort_order = E_Canvas_SortOrder::PopupUI);
     /// The same from the built-in resources.
     void OpenResourcesUI(E_UIType ui_type, const std::any& param = {},
                          E_Canvas_SortOrder sort_order = E_Canvas_SortOrder::PopupUI);

@@ -67,7 +67,8 @@ void UIManager::CloseWindow(UIBase* close_ui) {
     if (close_ui) close_ui->CloseWindow();
 }
 
-void UIManager::FadeOpenUI(E_UIType ui_type, std::any param, E_Canvas_SortOrder sort_order, float duration, float delay) {
+void UIManager::FadeOpenUI(E_UIType ui_type, std::any param, E_Canvas_SortOrder sort_order, float duration,
+                           float delay) {
     const auto open = [=, param = std::move(param)] { Instance().OpenUI(ui_type, param, sort_order); };
     LoadingManager::Instance().StartLoading(open, duration, delay, true);
 }

@@ -106,10 +106,11 @@ void UI_CommonPopup_RefillStamina::_OnHandle_StaminaAD() {
 void UI_CommonPopup_RefillStamina::_OnHandle_StaminaRecharge() {
     if (!_itemRecharge_shopInfo) return;
     const auto bought = Guarded(this, [this](const PacketPtr& answer, bool success) { OnBought(answer, success); });
-    UIManager::Instance().ShowSystemMessage(GameText("Text_Shop_Purchase"), E_MessageBoxType::OKCANCEL,
-                                            [key = _itemRecharge_shopInfo->Key, bought](E_MessageBox_ConfirmType answer) {
-                                                if (answer == E_MessageBox_ConfirmType::OK) PlayerData().BuyShop(key, bought);
-                                            });
+    UIManager::Instance().ShowSystemMessage(
+        GameText("Text_Shop_Purchase"), E_MessageBoxType::OKCANCEL,
+        [key = _itemRecharge_shopInfo->Key, bought](E_MessageBox_ConfirmType answer) {
+            if (answer == E_MessageBox_ConfirmType::OK) PlayerData().BuyShop(key, bought);
+        });
 }
 
 void UI_CommonPopup_RefillStamina::OnBought(const PacketPtr& answer, bool success) {

@@ -49,8 +49,9 @@ void Launch(const std::shared_ptr<CoinFlight>& flight) {
     SetSkeletonAnimSortingOrder(coin->Find("Animation"), CoinOrder);
     const Vec2 dip = GetVectorAddValue(flight->start, random.Range(-300.f, 300.f), -300);
     const auto borrowed = std::make_shared<BorrowedCoin>(coin);
-    MoveBezierCurve(flight->runner, coin, {coin->GetTransform().Position(), dip, flight->target->GetTransform().Position()},
-                    1, Ease::InQuad, [flight, borrowed] { Land(*flight); });
+    MoveBezierCurve(flight->runner, coin,
+                    {coin->GetTransform().Position(), dip, flight->target->GetTransform().Position()}, 1, Ease::InQuad,
+                    [flight, borrowed] { Land(*flight); });
 }
 
 Routine FlyCoins(std::shared_ptr<CoinFlight> flight, Callback done) {
@@ -60,7 +61,8 @@ Routine FlyCoins(std::shared_ptr<CoinFlight> flight, Callback done) {
         const double pause = i < flight->count ? 0.1 : 1;
         co_await Seconds(pause);
     }
-    ClimbUpAndFadeOutCountText("UI_MainPanel_CountText", fmt::format("+{}", flight->amount), flight->start, {0, 300}, 1, 300);
+    ClimbUpAndFadeOutCountText("UI_MainPanel_CountText", fmt::format("+{}", flight->amount), flight->start, {0, 300}, 1,
+                               300);
     if (done) done();
 }
 

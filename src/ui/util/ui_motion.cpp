@@ -22,8 +22,8 @@ struct Swarm {
 };
 
 SceneObject* TakePooled(std::string_view name, SceneObject* parent, int growth, int most, Vec2 position = Vec2(0)) {
-    SceneObject* object = parent ? ResourceManager::Instance().LoadPrefabWithInstantiatePool(name, parent, growth, 1, most)
-                                 : nullptr;
+    SceneObject* object =
+        parent ? ResourceManager::Instance().LoadPrefabWithInstantiatePool(name, parent, growth, 1, most) : nullptr;
     if (object) object->GetTransform().SetLocalPosition(position);
     return object;
 }
@@ -96,7 +96,8 @@ SceneObject* ElasticInstantiate(std::string_view fileName, AnyObject parent, flo
 
 void PunchScale(AnyObject target, float punch, float duration, int vibrato, float elasticity, Callback onComplete) {
     if (!target) return;
-    Tweens::PunchScale(target->GetTransform(), Vec2(punch), duration, vibrato, elasticity).OnComplete(std::move(onComplete));
+    Tweens::PunchScale(target->GetTransform(), Vec2(punch), duration, vibrato, elasticity)
+        .OnComplete(std::move(onComplete));
 }
 
 void FadeInOut(AnyObject obj, float endValue, float duration, Callback callBack, Ease easeType) {
@@ -160,7 +161,8 @@ void StartBoomParticle(AnyObject parent, int sortingOrder) {
 void ClimbUpInt(Component* runner, Text* text, std::string frontText, int divide, float duration, int /*startValue*/,
                 int endValue, Callback callback) {
     if (!runner) return;
-    runner->StartRoutine(CountUp(text, std::move(frontText), std::max(divide, 1), duration, endValue, std::move(callback)));
+    runner->StartRoutine(
+        CountUp(text, std::move(frontText), std::max(divide, 1), duration, endValue, std::move(callback)));
 }
 
 }  // namespace mivo::UIUtil

@@ -104,7 +104,8 @@ T* GetOrAddComponent(AnyObject objTarget) {
 
 // Instancing, layout and removal.
 
-SceneObject* CreateUIInstanceObject(const ObjectTemplate* goPrefab, AnyObject goParent, std::string_view objectName = {});
+SceneObject* CreateUIInstanceObject(const ObjectTemplate* goPrefab, AnyObject goParent,
+                                    std::string_view objectName = {});
 /// Keeps the target's placement, so that it lies in the new parent as it lay in the old.
 void ChangeParent(AnyObject goTarget, AnyObject goParent);
 /// Copies the placement, but for the rotation.
