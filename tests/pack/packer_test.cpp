@@ -98,6 +98,18 @@ TEST_F(Packer, TheSameSourcesGiveTheSameBytesAndOnlyAChangeIsMadeAgain) {
     EXPECT_FALSE(fs::exists(folder / "out/builtin/templates.bundle"));
 }
 
+TEST_F(Packer, AThumbnailFollowsTheDrawingItIsCutFrom) {
+    Source("art/thumbs/scene.svg", Svg(R"(width="20" height="10")", R"(<use href="#tile"/>)"));
+    Source("art/thumbs/small.svg", Svg(R"(viewBox="0 0 4 4")", R"(<g data-from="scene"/>)"));
+    Context context(folder / "content", folder / "cache");
+    const auto drawing = SharedDefinitions(context).Prepare(context, *context.File("art/thumbs/small.svg"));
+    ASSERT_TRUE(drawing);
+    EXPECT_THAT(drawing->svg, testing::AllOf(HasSubstr("<use href=\"#tile\""), HasSubstr("id=\"paint\"")));
+
+    fs::remove(folder / "content/art/thumbs/scene.svg");
+    EXPECT_THAT(Run().mistakes, ElementsAre("art/thumbs/small.svg:2: no scene.svg lies beside it"));
+}
+
 TEST_F(Packer, EveryMistakeIsReportedWithItsLineAndNothingIsWritten) {
     Source("art/kit/a.svg", Svg(R"(width="4" height="4")", "<g>"));
     Source("art/kit/b.svg", Svg(R"(width="4" height="4")", R"(<use href="#nothing"/>)"));
