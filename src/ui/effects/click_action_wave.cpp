@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/widgets/button.h"
+#include "ui/widgets/ui_button.h"
 
 namespace mivo {
 
@@ -34,7 +34,7 @@ void ClickAction_Wave::OnFirstFrame() {
         _onClick.Add(this, wobble);
         return;
     }
-    if (!_targetButton && _targetObject) _targetButton = _targetObject->GetComponent<Button>();
+    if (!_targetButton && _targetObject) _targetButton = _targetObject->GetComponent<UIButton>();
     if (_targetButton) _targetButton->onClick.Add(this, wobble);
 }
 

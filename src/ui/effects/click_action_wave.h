@@ -7,7 +7,7 @@
 
 namespace mivo {
 
-class Button;
+class UIButton;
 
 /// In templates a field goes by its name without the underscore.
 class ClickAction_Wave : public MonoBase, public PressHandler {
@@ -53,7 +53,7 @@ private:
     Routine _UpdateFrame();
     void Swing(float seconds);
 
-    Ref<Button> _targetButton;
+    Ref<UIButton> _targetButton;
     Vec2 _originalScale{1};
     float _currentDuration = 0;
     float _currentAngle = 0;
