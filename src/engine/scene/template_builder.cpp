@@ -71,7 +71,7 @@ void TemplateBuilder::SetValue(const Field& field, const TemplateValue& value) {
 
 void TemplateBuilder::SetLink(const Field& field, const TemplateValue& value, SceneObject& from) {
     for (const std::string_view name : NamesIn(field, value)) {
-        SceneObject* target = from.Find(name);
+        SceneObject* target = name == "." ? &from : from.Find(name);
         for (SceneObject* scope = &from; !target && scope != _root;) {
             scope = scope->Parent();
             target = scope->Find(name);

@@ -27,6 +27,7 @@ Vec2 ContentSizeFor(const ScrollView& scroller) {
 Routine ResizeNextFrame(Ref<ScrollView> scroller, std::function<void()> onComplete, bool resetPosition) {
     co_await NextFrame();
     if (!scroller || !scroller->content) co_return;
+    UpdateLayouts();
     scroller->StopGliding();
     scroller->content->SetSize(ContentSizeFor(*scroller));
     if (resetPosition) ResetPosition(*scroller);

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "support/packed_content.h"
 #include "support/widget_test.h"
 
 namespace mivo {
@@ -10,7 +11,7 @@ namespace {
 class GameButton : public WidgetTest {
 protected:
     UIButton& ShowButton(std::string_view fields = {}) {
-        Show(fmt::format(R"(<Object name="Ok" size="400"><Image/><UIButton label="Text" disableTarget="Ok" {}/>
+        Show(fmt::format(R"(<Object name="Ok" size="400"><Image/><UIButton label="Text" disableTarget="." {}/>
                               <ClickAction_Wave isEnableClickScale="true"/>
                               <Object name="Text"><Text color="#f00"/></Object>
                             </Object>)",
@@ -85,6 +86,23 @@ TEST_F(GameButton, LooksDisabledAndComesBackWhole) {
     Finger(TouchPhase::Ended, {0, 0});
     EXPECT_FALSE(button._isPressed());
     EXPECT_EQ(Place("Ok").Scale(), Vec2(1));
+}
+
+TEST_F(GameButton, EveryButtonOfTheKitSquashesClicksAndTurnsGray) {
+    LoadPackedContent();
+    for (const char* name : {"Button", "IconButton", "PriceButton", "CloseButton"}) {
+        SCOPED_TRACE(name);
+        Show(R"(<Object name="Slot"/>)");
+        SceneObject& object = *ResourceManager::Instance().LoadPrefabWithInstantiate(name, &Named("Slot"));
+        UIButton& button = *object.GetComponentRef<UIButton>();
+        const int& clicks = Count(button.onClick);
+        Finger(TouchPhase::Began, object.GetTransform().Position());
+        EXPECT_EQ(object.GetTransform().Scale(), Vec2(0.95f));
+        Finger(TouchPhase::Ended, object.GetTransform().Position());
+        EXPECT_EQ(clicks, 1);
+        button.interactable(false);
+        EXPECT_TRUE(object.GetComponent<Image>()->IsGray());
+    }
 }
 
 }  // namespace
