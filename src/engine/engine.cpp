@@ -9,6 +9,7 @@
 #include "base/random.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/bundle_cache.h"
+#include "engine/audio/sound_output.h"
 #include "engine/device/desktop.h"
 #include "engine/device/machine.h"
 #include "engine/device/surface.h"
@@ -80,6 +81,8 @@ void Engine::OpenWindow(const EngineSettings& settings) {
     _desktop = std::make_unique<Desktop>(Device::Current(), *_surface);
     _renderer = std::make_unique<Renderer>(_surface->Graphics());
     ReadMachineFacts(Device::Current().facts);
+    _sound = std::make_unique<SoundOutput>();
+    if (!_sound->Problem().empty()) LogWarning("{}", _sound->Problem());
 }
 
 void Engine::Run() {

@@ -15,6 +15,7 @@ namespace mivo {
 class Desktop;
 class HomeFolder;
 class Renderer;
+class SoundOutput;
 class Surface;
 
 struct EngineSettings {
@@ -23,7 +24,8 @@ struct EngineSettings {
     /// In pixels. Unless given, a window fits the desktop, and a run without one has the reference screen.
     std::optional<Vec2> screenSize;
     std::optional<std::uint64_t> seed;
-    /// Opens a window of this title. Without it the graphics device is left alone until a picture is asked for.
+    /// Opens a window of this title, and the sound device. Without it the run is silent, and the graphics device is
+    /// left alone until a picture is asked for.
     std::optional<std::string> windowTitle;
     bool mountsContent = true;
     /// Off when all that the game talks to is on this machine.
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<Surface> _surface;
     std::unique_ptr<Desktop> _desktop;
     std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<SoundOutput> _sound;
     DrawList _list;
     bool _watchesNetwork = false;
     double _nextNetworkCheck = 0;

@@ -14,7 +14,7 @@ constexpr int LargestSubpixelGlyph = 40;
 
 /// Text that is being scaled makes do with a few sizes, or a popup that springs open would rasterise it every frame.
 float RasterScale(float objectScale) {
-    return objectScale < 1.3f ? 1.f : objectScale < 2.6f ? 2.f : 4.f;
+    return objectScale < 1.15f ? 1.f : objectScale < 2.3f ? 2.f : 4.f;
 }
 
 class Pen {
