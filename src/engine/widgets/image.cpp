@@ -45,7 +45,8 @@ void Image::Draw(DrawList& list) {
         list.Filled(*sprite, rect, *fill, Clamp01(amount), paint);
     } else if (fit == ImageFit::Cover) {
         const Vec2 shown = Contained(rect.Size(), sprite->Size()) / sprite->Size();
-        list.Quad(&sprite->GetTexture(), rect, paint, Rect::Around(Vec2(0.5f), shown));
+        const Vec2 cut = (1.f - shown) * GetTransform().Pivot();
+        list.Quad(&sprite->GetTexture(), rect, paint, {cut, cut + shown});
     } else if (fit == ImageFit::Contain) {
         list.Quad(&sprite->GetTexture(), rect, paint);
     } else {

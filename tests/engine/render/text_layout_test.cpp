@@ -1,6 +1,7 @@
 #include "engine/render/text/text_layout.h"
 
 #include "base/utf8.h"
+#include "engine/render/text/font.h"
 #include "support/engine_test.h"
 
 namespace mivo {
@@ -75,6 +76,13 @@ TEST_F(TextSetting, ALinkIsFoundOnEachOfItsLinesAndColoursNest) {
     }
     EXPECT_EQ(linked, "ourterms");
     EXPECT_EQ(red, "ac");
+}
+
+TEST_F(TextSetting, AThickOutlineLeavesNoHoleInSmallEyes) {
+    for (const char32_t code : {U'e', U'g', U'o', U'8'}) {
+        const Bitmap glyph = Font::Main().GetGlyph({code, 68, 10 * 4}).texture.LoadPremultiplied();
+        for (int y = 12; y < glyph.height - 12; ++y) ASSERT_EQ(glyph.At(glyph.width / 2, y).a, 255) << char(code) << y;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include "engine/render/text/font.h"
 
 #include <freetype/freetype.h>
-#include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
-#include <freetype/ftstroke.h>
 #include <hb.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "base/files.h"
 #include "base/per_run.h"
 #include "engine/device/folders.h"
+#include "engine/render/text/glyph_growth.h"
 
 namespace mivo {
 namespace {
@@ -25,7 +24,6 @@ struct Releaser {
 };
 template <class T, auto Release>
 using Handle = std::unique_ptr<T, Releaser<Release>>;
-using Shape = Handle<FT_GlyphRec, FT_Done_Glyph>;
 
 struct MainFont : Font {
     MainFont() : Font(Read(ContentFolder() / "builtin/Fonts/Main.otf")) {}
@@ -37,31 +35,19 @@ struct MainFont : Font {
     }
 };
 
-FT_Outline& OutlineOf(const Shape& shape) {
-    return reinterpret_cast<FT_OutlineGlyph>(shape.get())->outline;
-}
-
-/// A band along the shape's contours that reaches `radius` to either side, with round corners.
-Shape Stroked(const Shape& shape, FT_Stroker stroker, int radius) {
-    FT_Stroker_Set(stroker, radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph band = shape.get();
-    return Shape(FT_Glyph_Stroke(&band, stroker, false) == 0 ? band : nullptr);
-}
-
-/// Adds the shape's coverage to the bitmap, whose bottom left corner is at `corner`.
-void Stamp(FT_Library library, const Shape& shape, const FT_BBox& corner, Bitmap& bitmap) {
+/// White, with the contours' coverage as its alpha. Their origin is the bottom left corner.
+Bitmap Fill(FT_Library library, FT_Outline& contours, int width, int height) {
+    Bitmap bitmap(width, height);
     std::vector<unsigned char> coverage(bitmap.pixels.size());
-    FT_Bitmap target{.rows = static_cast<unsigned>(bitmap.height),
-                     .width = static_cast<unsigned>(bitmap.width),
-                     .pitch = bitmap.width,
-                     .buffer = coverage.data(),
-                     .num_grays = 256,
-                     .pixel_mode = FT_PIXEL_MODE_GRAY};
-    FT_Outline_Translate(&OutlineOf(shape), -corner.xMin * PixelUnits, -corner.yMin * PixelUnits);
-    FT_Outline_Get_Bitmap(library, &OutlineOf(shape), &target);
-    for (size_t i = 0; i < coverage.size(); ++i) {
-        bitmap.pixels[i].a = static_cast<std::uint8_t>(std::min(255, bitmap.pixels[i].a + coverage[i]));
-    }
+    const FT_Bitmap target{.rows = static_cast<unsigned>(height),
+                           .width = static_cast<unsigned>(width),
+                           .pitch = width,
+                           .buffer = coverage.data(),
+                           .num_grays = 256,
+                           .pixel_mode = FT_PIXEL_MODE_GRAY};
+    FT_Outline_Get_Bitmap(library, &contours, &target);
+    for (size_t i = 0; i < coverage.size(); ++i) bitmap.pixels[i] = {255, 255, 255, coverage[i]};
+    return bitmap;
 }
 
 }  // namespace
@@ -70,19 +56,16 @@ void Stamp(FT_Library library, const Shape& shape, const FT_BBox& corner, Bitmap
 struct Font::Libraries {
     Handle<FT_LibraryRec_, FT_Done_FreeType> library;
     Handle<FT_FaceRec, FT_Done_Face> face;
-    Handle<FT_StrokerRec_, FT_Stroker_Done> stroker;
     Handle<hb_font_t, hb_font_destroy> shaper;
 
     explicit Libraries(const std::string& file) {
         FT_Library newLibrary = nullptr;
         FT_Face newFace = nullptr;
-        FT_Stroker newStroker = nullptr;
         const auto* bytes = reinterpret_cast<const FT_Byte*>(file.data());
-        const bool failed = FT_Init_FreeType(&newLibrary) || FT_Stroker_New(newLibrary, &newStroker) ||
+        const bool failed = FT_Init_FreeType(&newLibrary) ||
                             FT_New_Memory_Face(newLibrary, bytes, std::ssize(file), 0, &newFace);
         library.reset(newLibrary);
         face.reset(newFace);
-        stroker.reset(newStroker);
         if (failed) throw std::runtime_error("The font cannot be read");
 
         const Handle<hb_blob_t, hb_blob_destroy> blob(
@@ -114,17 +97,15 @@ struct Font::Libraries {
         return Fraction(width);
     }
 
-    /// Null for a letter with no ink.
-    Shape Load(const GlyphKey& key) const {
-        FT_Glyph glyph = nullptr;
+    /// Good until the next call. Null for a letter with no ink.
+    FT_Outline* Load(const GlyphKey& key) const {
         if (FT_Set_Pixel_Sizes(face.get(), 0, key.pixelSize) ||
             FT_Load_Glyph(face.get(), GlyphOf(key.code), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
-            face->glyph->outline.n_points == 0 || FT_Get_Glyph(face->glyph, &glyph)) {
+            face->glyph->outline.n_points == 0) {
             return nullptr;
         }
-        Shape shape(glyph);
-        FT_Outline_Translate(&OutlineOf(shape), key.subpixel * PixelUnits / SubpixelSteps, 0);
-        return shape;
+        FT_Outline_Translate(&face->glyph->outline, key.subpixel * PixelUnits / SubpixelSteps, 0);
+        return &face->glyph->outline;
     }
 };
 
@@ -168,19 +149,20 @@ void Font::Trim() {
 }
 
 Font::Glyph Font::Rasterise(const GlyphKey& key) {
-    const Shape shape = _libraries->Load(key);
-    if (!shape) return {Texture(Bitmap(1, 1)), {}};
-    const Shape band =
-        key.growth > 0 ? Stroked(shape, _libraries->stroker.get(), key.growth * PixelUnits / 4) : nullptr;
+    FT_Outline* contours = _libraries->Load(key);
+    if (!contours) return {Texture(Bitmap(1, 1)), {}};
 
-    FT_BBox box{};
-    FT_Glyph_Get_CBox(band ? band.get() : shape.get(), FT_GLYPH_BBOX_PIXELS, &box);
+    FT_BBox ink{};
+    FT_Outline_Get_CBox(contours, &ink);
     // A clear pixel all round keeps the edges smooth when the text is turned or scaled.
-    box = {box.xMin - 1, box.yMin - 1, box.xMax + 1, box.yMax + 1};
-    Bitmap bitmap(static_cast<int>(box.xMax - box.xMin), static_cast<int>(box.yMax - box.yMin), {255, 255, 255, 0});
-    Stamp(_libraries->library.get(), shape, box, bitmap);
-    if (band) Stamp(_libraries->library.get(), band, box, bitmap);
-    return {Texture(std::move(bitmap)), {Vec2(box.xMin, box.yMin), Vec2(box.xMax, box.yMax)}};
+    const float growth = key.growth / 4.f, margin = growth + 1;
+    const glm::ivec2 low = glm::floor(Vec2(ink.xMin, ink.yMin) / Vec2(PixelUnits) - margin);
+    const glm::ivec2 high = glm::ceil(Vec2(ink.xMax, ink.yMax) / Vec2(PixelUnits) + margin);
+    FT_Outline_Translate(contours, -low.x * PixelUnits, -low.y * PixelUnits);
+
+    Bitmap bitmap = Fill(_libraries->library.get(), *contours, high.x - low.x, high.y - low.y);
+    if (key.growth > 0) CoverAround(*contours, growth, bitmap);
+    return {Texture(std::move(bitmap)), {low, high}};
 }
 
 }  // namespace mivo
