@@ -5,6 +5,7 @@
 #include "base/strings.h"
 #include "engine/assets/asset_library.h"
 #include "engine/scene/world.h"
+#include "ui/sound/sound_manager.h"
 
 namespace mivo::pilot {
 namespace {
@@ -54,7 +55,8 @@ void Stats(const Call& call) {
     call.answer["draw_calls"] = call.pilot.DrawCalls();
     call.answer["objects"] = World::Current().ObjectCount();
     call.answer["missing"] = AssetLibrary::Current().Missing();
-    call.answer["sounds"] = Answer::array();
+    Answer& sounds = call.answer["sounds"] = Answer::array();
+    for (const SOUND_LIST sound : SoundManager::Instance().TakePlayedSounds()) sounds.push_back(EnumName(sound));
 }
 
 constexpr Command Commands[] = {
