@@ -50,7 +50,9 @@ TEST_F(Programs, ThePilotAnswersEveryLineAndGoesOnAfterABadOne) {
 {"ok":false,"error":"unknown command \"fly\""}
 {"ok":false,"error":"\"soon\" is not a number from 0 to 10000000000"}
 {"ok":false,"error":"usage: tap NAME | X Y"}
-{"ok":false,"error":"waited 0 s in vain for )" "\uFFFD" R"("}
+{"ok":false,"error":"waited 0 s in vain for )"
+                             "\uFFFD"
+                             R"("}
 {"ok":false,"error":"waited 0.1 s in vain for Logo to go"}
 {"ok":true}
 )");

@@ -62,8 +62,8 @@ struct Font::Libraries {
         FT_Library newLibrary = nullptr;
         FT_Face newFace = nullptr;
         const auto* bytes = reinterpret_cast<const FT_Byte*>(file.data());
-        const bool failed = FT_Init_FreeType(&newLibrary) ||
-                            FT_New_Memory_Face(newLibrary, bytes, std::ssize(file), 0, &newFace);
+        const bool failed =
+            FT_Init_FreeType(&newLibrary) || FT_New_Memory_Face(newLibrary, bytes, std::ssize(file), 0, &newFace);
         library.reset(newLibrary);
         face.reset(newFace);
         if (failed) throw std::runtime_error("The font cannot be read");
