@@ -8,7 +8,7 @@ namespace mivo {
 
 class Animator : public Component {
 public:
-    /// When null, that of the skeleton on or below this object.
+    /// When null, that of the skeleton on or below this object. Not to be replaced once a state has played.
     AssetPtr<AnimationFile> file;
     float speed = 1;
     bool realTime = false;

@@ -22,6 +22,7 @@ struct SkeletonTrack {
 
 class Skeleton : public Drawable {
 public:
+    /// Not to be replaced once a clip has played: the tracks point into it.
     AssetPtr<AnimationFile> file;
     /// Plays whenever the skeleton is shown with nothing to play. Empty for the file's first.
     std::string defaultClip;
