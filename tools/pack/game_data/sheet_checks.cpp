@@ -173,6 +173,9 @@ void CheckSheets(const SheetSources& sheets, const DataManager& data, Context& c
     Report& report = context.report;
     for (const Reference& reference : References) CheckReference(reference, sheets, report);
     for (const Column& column : Sprites) RequireAll("sprite", sheets.at(column.table), column.name, context);
+    for (const std::string_view column : {"Icon_Skeletal", "Disable_Icon_Skeletal"}) {
+        RequireAll("template", sheets.at(BlockSkinInfo), column, context);
+    }
     for (const auto& [table, sheet] : sheets) {
         for (const ColumnSpec& column : sheet.columns) {
             if (column.type == E_DATA_TYPE::STRINGTRANS) RequireAll("text", sheet, column.name, context);

@@ -4,30 +4,12 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "data/data_manager.h"
 #include "data/sheet/cell_text.h"
 
 namespace mivo::pack {
 namespace {
 
 using nlohmann::json;
-
-class ColumnLister final : public Columns {
-public:
-    void Add(std::string_view column, int&) override { List(column, E_DATA_TYPE::INT); }
-    void Add(std::string_view column, float&) override { List(column, E_DATA_TYPE::FLOAT); }
-    void Add(std::string_view column, bool&) override { List(column, E_DATA_TYPE::BOOL); }
-    void Add(std::string_view column, std::string&) override { List(column, E_DATA_TYPE::STRING); }
-    void AddTextKey(std::string_view column, std::string&) override { List(column, E_DATA_TYPE::STRINGTRANS); }
-
-    std::vector<ColumnSpec> columns;
-
-private:
-    void AddMember(std::string_view column, std::span<const EnumMember> members, int&) override {
-        columns.push_back({std::string(column), E_DATA_TYPE::STRING, members});
-    }
-    void List(std::string_view column, E_DATA_TYPE type) { columns.push_back({std::string(column), type}); }
-};
 
 bool CheckHeader(const Csv& csv, const std::vector<ColumnSpec>& declared, Report& report) {
     std::set<std::string> missing = {"key"};
@@ -63,12 +45,6 @@ json RowJson(const CsvRow& row, const std::vector<ColumnSpec>& columns) {
 }
 
 }  // namespace
-
-std::vector<ColumnSpec> DeclaredColumns(E_DATAINFO_TYPE table) {
-    ColumnLister lister;
-    DataManager::_CreateDataInfo(table)->Declare(lister);
-    return lister.columns;
-}
 
 SheetSource ReadSheet(const SourceFile& file, E_DATAINFO_TYPE table, Report& report) {
     Csv csv = ReadCsv(file, report);

@@ -3,20 +3,11 @@
 
 #include <map>
 #include <nlohmann/json_fwd.hpp>
-#include <span>
 
-#include "data/sheet/data_sheet.h"
-#include "data/tables/record.h"
+#include "data/tables/declared_columns.h"
 #include "pack/csv.h"
 
 namespace mivo::pack {
-
-struct ColumnSpec {
-    std::string name;
-    E_DATA_TYPE type;
-    /// For a column of an enum's members.
-    std::span<const EnumMember> members = {};
-};
 
 struct SheetSource {
     Where where;
@@ -26,9 +17,6 @@ struct SheetSource {
 };
 
 using SheetSources = std::map<E_DATAINFO_TYPE, SheetSource>;
-
-/// What the table's record declares.
-std::vector<ColumnSpec> DeclaredColumns(E_DATAINFO_TYPE table);
 
 /// Checks a CSV file against its record's columns, and every cell against its column's type.
 SheetSource ReadSheet(const SourceFile& file, E_DATAINFO_TYPE table, Report& report);
