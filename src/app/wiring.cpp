@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "app/game_root.h"
 #include "core/settings/app_settings.h"
 #include "engine/device/device.h"
 #include "services/cloud/cloud.h"
@@ -12,6 +13,7 @@ void ConnectLayers(const AppOptions& options, const std::string& serverUrl) {
     settings.contentHost = options.contentHost.empty() ? serverUrl : options.contentHost;
     // A sign-in is good for one database only, so playing on a shared server leaves the local game as it is.
     Cloud::Open({serverUrl, Device::Current().homeFolder / (options.server.empty() ? "account-local" : "account")});
+    RootConnections::Connect(std::make_unique<GameRoot>());
 }
 
 void OpenFirstScene() {
