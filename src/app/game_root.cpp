@@ -22,6 +22,10 @@ void GameRoot::ShowNetworkError(const std::string& text, Callback confirmed) {
                                             [confirmed](E_MessageBox_ConfirmType) { confirmed(); });
 }
 
+bool GameRoot::IsMessageShown() const {
+    return UIManager::Instance().IsMessageShown();
+}
+
 bool GameRoot::IsOnTitleScene() const {
     return msGameSceneManager::Instance().CurGameScene == E_GAME_SCENE_TYPE::Scene_Title;
 }

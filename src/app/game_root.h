@@ -10,6 +10,7 @@ public:
     void PauseStage() override;
     void OnBackKey() override;
     void ShowNetworkError(const std::string& text, Callback confirmed) override;
+    bool IsMessageShown() const override;
     bool IsOnTitleScene() const override;
     void GoToTitleScene() override;
     std::string Text(std::string_view key, std::span<const std::int64_t> numbers) const override;

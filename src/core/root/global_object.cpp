@@ -44,6 +44,8 @@ void GlobalObject::OnFrame() {
     _delta_time = Time::RealNow() - std::exchange(_start_time, Time::RealNow());
     _time = Time::Now();
 
+    // Another message may have taken the box over, and then our answer never comes.
+    _isShowNetworkError &= RootConnections::Current().IsMessageShown();
     if (_isShowNetworkError) return;
     if (WatchNetwork()) return ShowNetworkError();
     if (IsPause) {

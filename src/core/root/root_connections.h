@@ -34,6 +34,7 @@ public:
 
     /// In the system message box: OK alone, closed by that or by the back key and by nothing else.
     virtual void ShowNetworkError(const std::string& /*text*/, Callback /*confirmed*/) {}
+    virtual bool IsMessageShown() const { return true; }
     virtual bool IsOnTitleScene() const { return false; }
     /// Without the loading cover.
     virtual void GoToTitleScene() {}

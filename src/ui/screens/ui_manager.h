@@ -110,6 +110,7 @@ public:
     /// A request replaces the one on show. The back key, if allowed, closes the box without an answer.
     void ShowSystemMessage(std::string message, E_MessageBoxType messageType, ConfirmCallback cb = {},
                            float closeMessageBoxTime = 0, bool isCoverClose = false, bool isUseESC = true);
+    bool IsMessageShown() const { return _systemMessageBox && _systemMessageBox->IsActive(); }
     void ShowToastMessage(std::string message, ConfirmCallback cb = {}, float closeMessageBoxTime = 4,
                           float delayTime = 2, float posY = 0);
     void ShowTutorialPanel(float alpha, E_UIType uiType, std::string clickObjName, std::string textKey,
