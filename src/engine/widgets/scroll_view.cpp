@@ -71,7 +71,6 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 
 void ScrollView::OnWheel(Vec2 turn) {
     if (!content || _dragging) return;
-    if (!vertical && turn.x == 0) turn.x = -turn.y;
     const Vec2 move = -turn * WheelStep * Axes();
     StopGliding();
     content->SetAnchoredPosition(content->AnchoredPosition() + move + OffsetAfter(move));

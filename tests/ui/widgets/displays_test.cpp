@@ -1,3 +1,7 @@
+#include "core/messages/messages.h"
+#include "engine/widgets/image.h"
+#include "support/game_data.h"
+#include "support/packed_content.h"
 #include "support/widget_test.h"
 #include "ui/widgets/ui_animation_slider.h"
 #include "ui/widgets/ui_hyperlink_text.h"
@@ -43,6 +47,23 @@ TEST_F(Displays, AGaugeRunsForwardAndJumpsBack) {
     Named("Gauge").SetActive(false);
     gauge.value(0.9f);
     EXPECT_EQ(gauge.value(), 0.9f);
+}
+
+TEST_F(Displays, ASkinChangeSwapsThePicturesThatItHasAndHidesTheRest) {
+    LoadPackedContent();
+    LoadShippedGameData();
+    Show(R"(<Object><UI_Skin images="Back, Top"/><Object name="Back"><Image/></Object>
+              <Object name="Top"><Image sprite="icon_coin"/></Object>
+            </Object>)");
+    for (const int key : {2, 9999}) {
+        MessageSendInfo_Basic message(E_SyncMessage::UI_UpdateSkin);
+        message._data_int1 = key;
+        SendMessage(message);
+        ASSERT_TRUE(Get<Image>("Back").sprite);
+        EXPECT_EQ(Get<Image>("Back").sprite->SpriteName(), "skin_bg_beach");
+        EXPECT_FALSE(Named("Top").IsActive());
+        EXPECT_TRUE(Get<Image>("Top").sprite);
+    }
 }
 
 }  // namespace
