@@ -99,6 +99,7 @@ void Engine::Run() {
 
         if (!_desktop->IsMinimised() && (!dozing || stirred || now - lastDraw > DozingRedraw)) {
             lastDraw = now;
+            _surface->DrawOnScreen();
             Draw();
             _surface->SetVerticalSync(device.verticalSync);
             _surface->Present();

@@ -5,6 +5,8 @@
 #include "base/strings.h"
 #include "engine/assets/asset_library.h"
 #include "engine/scene/world.h"
+#include "ui/screens/ui_base.h"
+#include "ui/screens/ui_manager.h"
 #include "ui/sound/sound_manager.h"
 
 namespace mivo::pilot {
@@ -51,6 +53,11 @@ void Tree(const Call& call) {
     call.answer["tree"] = DescribeTree(call.rest.empty() ? nullptr : call.pilot.Require(call.rest).object);
 }
 
+void Screens(const Call& call) {
+    Answer& screens = call.answer["screens"] = Answer::array();
+    for (const UIBase* screen : UIManager::ShownScreens()) screens.push_back(screen->Object().Name());
+}
+
 void Stats(const Call& call) {
     call.answer["draw_calls"] = call.pilot.DrawCalls();
     call.answer["objects"] = World::Current().ObjectCount();
@@ -74,6 +81,7 @@ constexpr Command Commands[] = {
     {"shot", "FILE", 1, Many, [](const Call& c) { c.pilot.SaveScreenshot(c.rest); }},
     {"text", "NAME", 1, 1, [](const Call& c) { c.answer["text"] = c.pilot.TextOf(c.rest); }},
     {"tree", "[NAME]", 0, 1, Tree},
+    {"screens", "", 0, 0, Screens},
     {"stats", "", 0, 0, Stats},
 };
 

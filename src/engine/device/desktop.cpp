@@ -19,7 +19,7 @@ constexpr int MouseFinger = -1;
 
 Desktop::Desktop(Device& device, Surface& surface) : _device(device), _surface(surface) {
     _device.SetHost(this);
-    _device.screenSize = _surface.PixelSize();
+    _device.screenSize = _surface.Screen().Size();
     // A desktop's own figure says little: its window is a phone's screen seen from further away.
     _device.dpi = 160 * _device.screenSize.y / 1280;
     SDL_StopTextInput();
@@ -36,7 +36,7 @@ bool Desktop::Poll(double patience) {
     }
     bool stirred = false;
     for (SDL_Event event; SDL_PollEvent(&event);) stirred |= Handle(event);
-    _device.screenSize = _surface.PixelSize();
+    _device.screenSize = _surface.Screen().Size();
     std::erase_if(_children, [](int child) { return waitpid(child, nullptr, WNOHANG) != 0; });
     return stirred;
 }
@@ -92,7 +92,7 @@ Vec2 Desktop::ToScreen(int x, int y) const {
     // On a dense display the mouse moves in larger units than pixels.
     glm::ivec2 units{};
     SDL_GetWindowSize(&_surface.GetWindow(), &units.x, &units.y);
-    return Vec2(x + 0.5f, units.y - y - 0.5f) * _device.screenSize / Vec2(glm::max(units, 1));
+    return Vec2(x + 0.5f, units.y - y - 0.5f) * _surface.PixelSize() / Vec2(glm::max(units, 1)) - _surface.Screen().min;
 }
 
 void Desktop::PostMouse(TouchPhase phase, int x, int y) {
@@ -102,7 +102,7 @@ void Desktop::PostMouse(TouchPhase phase, int x, int y) {
 void Desktop::PostFinger(TouchPhase phase, const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
     if (SDL_GetTouchDeviceType(finger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-    const Vec2 position = Vec2(finger.x, 1 - finger.y) * _device.screenSize;
+    const Vec2 position = Vec2(finger.x, 1 - finger.y) * _surface.PixelSize() - _surface.Screen().min;
     _device.input.Post(TouchEvent{static_cast<int>(finger.fingerId & 0x7fffffff), phase, position});
 }
 

@@ -74,6 +74,19 @@ Vec2 Surface::PixelSize() const {
     return glm::max(size, 1);
 }
 
+Rect Surface::Screen() const {
+    const Vec2 size = PixelSize();
+    const float margin = std::floor(std::max(0.f, size.x - size.y * 3 / 4) / 2);
+    return {{margin, 0}, {size.x - margin, size.y}};
+}
+
+void Surface::DrawOnScreen() {
+    const Rect screen = Screen();
+    const glm::ivec2 size = screen.Size();
+    const SDL_Rect area{static_cast<int>(screen.min.x), 0, size.x, size.y};
+    SDL_RenderSetViewport(_graphics.get(), &area);
+}
+
 void Surface::SetVerticalSync(bool on) {
     if (std::exchange(_verticalSync, on) != on) SDL_RenderSetVSync(_graphics.get(), on);
 }

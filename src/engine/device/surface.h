@@ -23,6 +23,12 @@ public:
     SDL_Renderer& Graphics() const { return *_graphics; }
     Vec2 PixelSize() const;
 
+    /// The part that the game is drawn on, in pixels. The game stays upright: a window that is made wider than
+    /// three by four gets a margin on either side.
+    Rect Screen() const;
+    /// Points all drawing at that part, until the size next changes.
+    void DrawOnScreen();
+
     void SetVerticalSync(bool on);
     void Present();
 

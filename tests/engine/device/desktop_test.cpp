@@ -19,7 +19,7 @@ namespace {
 /// Is the process's display for as long as it lives. Its screen is exactly the window's size.
 class VirtualDisplay {
 public:
-    VirtualDisplay() : _pipe(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 360x640x24 2>/dev/null", "r")) {
+    VirtualDisplay() : _pipe(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 800x640x24 2>/dev/null", "r")) {
         int number = 0;
         if (!_pipe || std::fscanf(_pipe, "%d %d", &_process, &number) != 2) throw std::runtime_error("No Xvfb");
         setenv("DISPLAY", fmt::format(":{}", number).c_str(), true);
@@ -47,15 +47,16 @@ constexpr std::string_view Scene = R"(
 TEST(TheDesktop, AClickReachesAButtonADragScrollsAListAndEscapeGoesBack) {
     const FailOnLoggedError errors;
     const VirtualDisplay display;
-    Engine engine({.screenSize = Vec2(360, 640), .windowTitle = "Test", .mountsContent = false});
+    Engine engine({.screenSize = Vec2(800, 640), .windowTitle = "Test", .mountsContent = false});
     SceneObject& scene = Instantiate(*CompileTemplate(Scene));
     int clicks = 0;
     scene.Find("Ok")->GetComponent<Button>()->onClick.Add(nullptr, [&] { ++clicks; });
 
-    // The window is at half scale. The back key comes last, and so tells that all else has arrived.
+    // The window is at half scale, and wide enough for margins. The back key comes last, and so tells that all else has
+    // arrived.
     const char* hand =
-        "xdotool search --name Test windowfocus --sync %1 mousemove 80 70 click 1 mousemove 300 70 click 1 "
-        "mousemove 180 500 mousedown 1 mousemove 180 480 sleep 0.2 mousemove 180 380 sleep 0.2 mouseup 1 key Escape";
+        "xdotool search --name Test windowfocus --sync %1 mousemove 300 70 click 1 mousemove 520 70 click 1 "
+        "mousemove 400 500 mousedown 1 mousemove 400 480 sleep 0.2 mousemove 400 380 sleep 0.2 mouseup 1 key Escape";
     std::future<ShellResult> acted;
     const double deadline = Clock::Monotonic() + 60;
     bool wentBack = false;
