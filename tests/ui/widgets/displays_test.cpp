@@ -60,7 +60,7 @@ TEST_F(Displays, ASkinChangeSwapsThePicturesThatItHasAndHidesTheRest) {
         message._data_int1 = key;
         SendMessage(message);
         ASSERT_TRUE(Get<Image>("Back").sprite);
-        EXPECT_EQ(Get<Image>("Back").sprite->SpriteName(), "skin_bg_beach");
+        EXPECT_EQ(Get<Image>("Back").sprite->Name(), "skin_bg_beach");
         EXPECT_FALSE(Named("Top").IsActive());
         EXPECT_TRUE(Get<Image>("Top").sprite);
     }
