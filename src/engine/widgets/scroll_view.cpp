@@ -53,7 +53,8 @@ Vec2 ScrollView::OffsetAfter(Vec2 move) const {
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (!IsRunning() || !content) return;
     _dragging = true;
-    _pointerStart = event.PositionIn(Window());
+    // From where the finger was a frame ago: on a slow frame, this one step may be the whole flick.
+    _pointerStart = PointerEvent{.position = event.position - event.delta}.PositionIn(Window());
     _contentStart = content->AnchoredPosition();
     onDragBegan.Raise();
 }

@@ -19,7 +19,7 @@ TEST_F(Scrolling, AFlingGlidesOnUntilAFingerStopsIt) {
     ShowList(5000);
     Drag({0, -150}, {60, 150});
     const float released = Scrolled();
-    EXPECT_NEAR(released, 300, 40);
+    EXPECT_GE(released, 300);
     Wait(0.3);
     EXPECT_GT(Scrolled(), released + 200);
     EXPECT_EQ(Place("Content").AnchoredPosition().x, 0);

@@ -39,7 +39,7 @@ TEST_F(NestedLists, ASidewaysDragOnAnInnerListMovesItsParent) {
 TEST_F(NestedLists, AnUpwardDragStaysWithTheListWhereverItGoesLater) {
     Finger(TouchPhase::Began, {0, 0});
     for (const Vec2 point : {Vec2(0, 15), Vec2(0, 115), Vec2(-300, 115)}) Finger(TouchPhase::Moved, point);
-    EXPECT_FLOAT_EQ(RowsY(), 100);
+    EXPECT_FLOAT_EQ(RowsY(), 115);
     EXPECT_NEAR(PageX(), 0, 0.01);
 }
 
