@@ -1,0 +1,85 @@
+// The time-limited event on the home page: its gauge, its deadline, and the charge that follows a game.
+#pragma once
+
+#include "data/player/player_records.h"
+#include "menu/event/event_reward_popup.h"
+#include "ui/screens/ui_mono_base.h"
+
+namespace mivo {
+
+class Slider;
+class UI_MainPanel_HomeTab;
+
+class UI_MainPanel_RemainTimeEvent : public UIMonoBase {
+public:
+    void Describe(Fields& fields) override;
+
+    /// At every opening of the menu: shows or hides the widget, and starts its countdown.
+    void SetData();
+    /// The event's turn in the home page's arrival: a start or a reset that was put off, or else the charge.
+    void UpdateRemainTimeEvent(Callback callback);
+
+    /// Where rewards fly to: "Coin", "Stamina" and "StartBtn".
+    FlyTargets Icons;
+
+protected:
+    void _OnAwake() override;
+
+private:
+    using Step = msDataInfoRemainTimeEventInfo;
+    using OnWritten = std::function<void(bool success)>;
+
+    // event_widget.cpp
+    void Show(const Step& step);
+    void StartEvent(const Step& step);
+    void _ResetRemainTimeEvent();
+    void _UpdateRemainTimeEvent_TimeOut(const Step& eventData, Callback callback = {});
+    Routine _Co_UpdateRemainTimeEvent_TimeOut(const Step* eventData, Callback callback);
+    void _UpdateRemainTimeEvent_Guage(int startGuage, int maxGuage);
+    void _SetRemainTimeEvent_RewardIcon(const Step& step);
+    void _UpdateRemainTimeEvent_RewardIcon(const Step& step);
+    void _OnHandle_RemainTimeEventPopup();
+    void _OnHandle_RemainTimeEventPopupWithCallback();
+    void _UpdateEventGroupAndStep(bool isClear, const RemainTimeEventInfo& newEventInfo, OnWritten onComplete);
+    void WriteWaitingPoints(int points);
+
+    // event_charge.cpp
+    Routine _Co_UpdateRemainTimeEvent_Guage(Callback callback);
+    Routine PresentReward(const Step* step);
+    Routine PayStep(const Step* paid, RemainTimeEventInfo next, int pointsLeft);
+    void _OnHandle_RemainTimeEventPopupWithCallback_Reward(const Step& eventInfo, std::function<void(int)> effectEnd);
+    void _ReceiveEventRewards(const RewardRows& rewards, int rewardKey, OnWritten onComplete);
+
+    // event_effects.cpp
+    void _ChargeClockEffect(Callback callBack);
+    Routine _Co_ChargeClockEffect(Callback callBack);
+    void RaiseCover();
+    void LaunchSmallClock(SceneObject& target);
+    void LandBigClock(SceneObject* clock, SceneObject& target);
+    void _UpdateNextRewardIconEffect(const Step& step, Callback onComplete);
+
+    Ref<Slider> _sldRemainTimeEvent;
+    Ref<Text> _txtRemainTimeGauge;
+    Ref<Text> _txtRemainTimeLeftTime;
+    Ref<UIButton> _btnRemainTimeEventPopup;
+    Ref<SceneObject> _remainTimeEventReward;
+    Ref<SceneObject> _guage;
+    Ref<SceneObject> _eventEffect;
+    Ref<SceneObject> _pool;
+    Ref<SceneObject> _cover;
+    Ref<UI_MainPanel_HomeTab> _homeTab;
+    Ref<SceneObject> _goRemainTimeEvent;
+    Ref<SceneObject> _rewardIcon;
+    bool _isCompleteEffect = false;
+    std::string _remainClock = "UI_MainPanel_Clock";
+    float _effectSize_Clock = 2;
+    float _effectSize_Start = 0.5f;
+    float _effectDelay = 0.2f;
+    float _guageUpdateSpeed = 0.5f;
+    RoutineHandle _coUpdateRemainTimeEvent_TimeOut;
+    RoutineHandle _coUpdateRemainTimeEvent_Guage;
+    RoutineHandle _coChargeClockEffect;
+    Callback _closeEventPopup;
+};
+
+}  // namespace mivo
