@@ -2,12 +2,26 @@
 
 #include "base/strings.h"
 #include "data/text/game_text.h"
+#include "online/fire_base_manager.h"
+#include "online/platform/notification_manager.h"
 #include "ui/connections.h"
 #include "ui/scenes/game_scene_manager.h"
 #include "ui/scenes/scene_manager.h"
 #include "ui/screens/ui_manager.h"
 
 namespace mivo {
+
+void GameRoot::AddServiceHub(SceneObject& object) {
+    object.AddComponent<FireBaseManager>();
+}
+
+void GameRoot::SendReconnectLog() {
+    FireBaseManager::Instance().Analytics.SendLoginLog(true);
+}
+
+void GameRoot::RescheduleNotifications() {
+    NotificationManager::Instance().RegistNotifications();
+}
 
 void GameRoot::PauseStage() {
     if (UIManager::Instance().Cur_open_ui() == E_UIType::UI_InGamePanel) Connected<StageStatus>().Pause();

@@ -7,6 +7,9 @@ namespace mivo {
 
 class GameRoot : public RootConnections {
 public:
+    void AddServiceHub(SceneObject& object) override;
+    void SendReconnectLog() override;
+    void RescheduleNotifications() override;
     void PauseStage() override;
     void OnBackKey() override;
     void ShowNetworkError(const std::string& text, Callback confirmed) override;

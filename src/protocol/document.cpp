@@ -52,32 +52,32 @@ Value TimeValue(std::optional<Timestamp> time) {
 }
 
 std::optional<Timestamp> AsTime(const Value& value) {
-    const Value& count = Field(value, TimeKey);
+    const Value& count = ValueField(value, TimeKey);
     if (!count.is_number_integer()) return std::nullopt;
     if (count.get<double>() < EarliestTime || count.get<double>() >= EndOfTime) return std::nullopt;
     return Timestamp(std::chrono::microseconds(count.get<std::int64_t>()));
 }
 
-const Value& Field(const Fields& fields, std::string_view key) {
+const Value& ValueField(const FieldMap& fields, std::string_view key) {
     static const Value missing;
     const auto found = fields.find(key);
     return found == fields.end() ? missing : *found;
 }
 
-std::string TextField(const Fields& fields, std::string_view key) {
-    const Value& value = Field(fields, key);
+std::string TextField(const FieldMap& fields, std::string_view key) {
+    const Value& value = ValueField(fields, key);
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
-int IntField(const Fields& fields, std::string_view key) {
+int IntField(const FieldMap& fields, std::string_view key) {
     using Limits = std::numeric_limits<int>;
-    const Value& value = Field(fields, key);
+    const Value& value = ValueField(fields, key);
     if (!value.is_number()) return 0;
     return static_cast<int>(std::clamp<double>(value.get<double>(), Limits::min(), Limits::max()));
 }
 
-bool BoolField(const Fields& fields, std::string_view key) {
-    const Value& value = Field(fields, key);
+bool BoolField(const FieldMap& fields, std::string_view key) {
+    const Value& value = ValueField(fields, key);
     return value.is_boolean() ? value.get<bool>() : IntField(fields, key) != 0;
 }
 

@@ -12,11 +12,11 @@ namespace mivo::protocol {
 
 using Value = nlohmann::json;
 /// A JSON object; null stands for a document that does not exist.
-using Fields = nlohmann::json;
+using FieldMap = nlohmann::json;
 
 struct Document {
     std::string path;
-    Fields fields;
+    FieldMap fields;
     /// The number of its owner's commit that last wrote or deleted it; 0 when none has.
     std::int64_t version = 0;
 
@@ -35,9 +35,9 @@ Value TimeValue(std::optional<Timestamp> time);
 std::optional<Timestamp> AsTime(const Value& value);
 
 /// Readers that forgive: a key that is missing or of another type reads as null, empty, 0 or false.
-const Value& Field(const Fields& fields, std::string_view key);
-std::string TextField(const Fields& fields, std::string_view key);
-int IntField(const Fields& fields, std::string_view key);
-bool BoolField(const Fields& fields, std::string_view key);
+const Value& ValueField(const FieldMap& fields, std::string_view key);
+std::string TextField(const FieldMap& fields, std::string_view key);
+int IntField(const FieldMap& fields, std::string_view key);
+bool BoolField(const FieldMap& fields, std::string_view key);
 
 }  // namespace mivo::protocol

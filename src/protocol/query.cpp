@@ -6,14 +6,14 @@ namespace mivo::protocol {
 namespace {
 
 bool Matches(const Query& query, const Document& document) {
-    const auto holds = [&](const Filter& filter) { return Field(document.fields, filter.field) == filter.equals; };
+    const auto holds = [&](const Filter& filter) { return ValueField(document.fields, filter.field) == filter.equals; };
     return document.Exists() && document.Collection() == query.collection && std::ranges::all_of(query.where, holds);
 }
 
 bool ComesBefore(const Query& query, const Document& first, const Document& second) {
     for (const Order& order : query.orderBy) {
-        const Value& a = Field(first.fields, order.field);
-        const Value& b = Field(second.fields, order.field);
+        const Value& a = ValueField(first.fields, order.field);
+        const Value& b = ValueField(second.fields, order.field);
         if (a != b) return order.descending ? b < a : a < b;
     }
     return first.path < second.path;

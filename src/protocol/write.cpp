@@ -3,8 +3,8 @@
 namespace mivo::protocol {
 namespace {
 
-void MergeInto(Fields& stored, const Fields& written) {
-    if (!stored.is_object()) stored = Fields::object();
+void MergeInto(FieldMap& stored, const FieldMap& written) {
+    if (!stored.is_object()) stored = FieldMap::object();
     for (const auto& [key, value] : written.items()) {
         if (value.is_object()) {
             MergeInto(stored[key], value);
@@ -16,7 +16,7 @@ void MergeInto(Fields& stored, const Fields& written) {
 
 }  // namespace
 
-bool Apply(const Write& write, Fields& fields) {
+bool Apply(const Write& write, FieldMap& fields) {
     switch (write.kind) {
         case WriteKind::Replace: fields = write.fields; break;
         case WriteKind::Merge: MergeInto(fields, write.fields); break;

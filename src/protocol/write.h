@@ -13,10 +13,10 @@ MIVO_ENUM(WriteKind, Replace, Merge, Update, Delete);
 struct Write {
     WriteKind kind = WriteKind::Replace;
     std::string path;
-    Fields fields = Fields::object();
+    FieldMap fields = FieldMap::object();
 };
 
 /// Changes a document's fields as the write says. False, with nothing changed, for an Update of a missing document.
-bool Apply(const Write& write, Fields& fields);
+bool Apply(const Write& write, FieldMap& fields);
 
 }  // namespace mivo::protocol

@@ -9,8 +9,8 @@ namespace mivo::protocol {
 namespace {
 
 TEST(Write, EachKindKeepsWhatItShould) {
-    const Fields stored = R"({"a":1,"map":{"x":1,"y":2}})"_json;
-    const Fields written = R"({"b":null,"map":{"x":5}})"_json;
+    const FieldMap stored = R"({"a":1,"map":{"x":1,"y":2}})"_json;
+    const FieldMap written = R"({"b":null,"map":{"x":5}})"_json;
     const std::pair<WriteKind, const char*> cases[] = {
         {WriteKind::Replace, R"({"b":null,"map":{"x":5}})"},
         {WriteKind::Merge, R"({"a":1,"b":null,"map":{"x":5,"y":2}})"},
@@ -18,11 +18,11 @@ TEST(Write, EachKindKeepsWhatItShould) {
         {WriteKind::Delete, "null"},
     };
     for (const auto& [kind, expected] : cases) {
-        Fields fields = stored;
+        FieldMap fields = stored;
         EXPECT_TRUE(Apply({kind, "users/a", written}, fields));
         EXPECT_EQ(Encode(fields), expected);
     }
-    Fields missing;
+    FieldMap missing;
     EXPECT_FALSE(Apply({WriteKind::Update, "users/a", written}, missing));
     EXPECT_TRUE(missing.is_null());
 }
@@ -42,12 +42,12 @@ TEST(Query, FiltersOrdersAndLimits) {
 }
 
 TEST(Fields, ReadersForgiveWhatAnotherDeviceStored) {
-    const Fields fields = R"({"wide":4000000000,"real":2.9,"text":"7","late":{"$time":9000000000000000000}})"_json;
+    const FieldMap fields = R"({"wide":4000000000,"real":2.9,"text":"7","late":{"$time":9000000000000000000}})"_json;
     EXPECT_EQ(IntField(fields, "wide"), std::numeric_limits<int>::max());
     EXPECT_EQ(IntField(fields, "real"), 2);
     EXPECT_EQ(IntField(fields, "text"), 0);
-    EXPECT_EQ(TextField(Fields(), "text"), "");
-    EXPECT_EQ(AsTime(Field(fields, "late")), std::nullopt);
+    EXPECT_EQ(TextField(FieldMap(), "text"), "");
+    EXPECT_EQ(AsTime(ValueField(fields, "late")), std::nullopt);
     const Timestamp time(std::chrono::microseconds(1'700'000'000'123'456));
     EXPECT_EQ(AsTime(*Decode(Encode(TimeValue(time)))), time);
 }

@@ -14,7 +14,7 @@ TEST_F(BadInput, GetsAReasonAndChangesNothing) {
     const auto commit = [&](std::string_view token, const std::string& body) {
         return RawClient::Request("POST", route::Commit, token, body);
     };
-    const auto writing = [&](std::string path, Fields fields) {
+    const auto writing = [&](std::string path, FieldMap fields) {
         return Encode(protocol::Commit{"other", 1, {{WriteKind::Merge, std::move(path), std::move(fields)}}});
     };
     const std::string user = UserPath(player.account);

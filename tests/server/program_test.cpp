@@ -83,7 +83,7 @@ TEST(Program, AnswersAWrongArgumentWithOneLine) {
 int CountUntilKilled(int port, const Session& player, std::atomic<int>& total) {
     for (int number = 1;; ++number, ++total) {
         const std::string items = UserPath(player.account) + "/items/";
-        const Fields fields = {{"value", number}};
+        const FieldMap fields = {{"value", number}};
         const Commit commit{
             "a", number, {{.path = items + "1", .fields = fields}, {.path = items + "2", .fields = fields}}};
         try {

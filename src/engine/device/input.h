@@ -48,6 +48,8 @@ public:
     const std::vector<Touch>& Touches() const { return _touches; }
     const WheelEvent& Wheel() const { return _wheel; }
     bool WasPressed(Key key) const;
+    /// The same, and nothing that asks later in the frame sees the key.
+    bool TakePress(Key key) { return std::erase(_keys, key) > 0; }
 
     /// The text typed in this frame. It came before any key of this frame.
     const std::string& Typed() const { return _typed; }

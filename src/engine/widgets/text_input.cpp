@@ -26,6 +26,7 @@ void TextInput::Describe(Fields& fields) {
     fields.Link("placeholder", _placeholder);
     fields.Value("limit", limit);
     fields.Value("singleLine", singleLine);
+    fields.Value("secret", secret);
 }
 
 void TextInput::OnCreate() {
@@ -97,7 +98,7 @@ void TextInput::Show() {
     if (!_label) return;
     _label->style.markup = false;
     _label->style.wrap = !singleLine;
-    _label->SetText(_text);
+    _label->SetText(secret ? EncodeUtf8(std::u32string(Utf8Length(_text), U'\u2022')) : _text);
     _label->showsCaret = _focused && std::fmod(Time::RealNow() - _lastEdit, CaretPeriod) < CaretPeriod / 2;
 }
 

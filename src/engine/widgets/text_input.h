@@ -16,6 +16,8 @@ public:
     int limit = 0;
     /// Otherwise Enter begins a new line.
     bool singleLine = true;
+    /// Shows a dot for each character.
+    bool secret = false;
     /// Gives the character to take in place of the one offered, or 0 to drop it.
     std::function<char32_t(char32_t)> validator;
 

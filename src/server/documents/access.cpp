@@ -18,10 +18,11 @@ bool IsUid(const std::string& text) {
     return number && std::to_string(*number) == text;
 }
 
-std::optional<std::string> CheckUser(Account& account, const Fields& fields) {
-    const Value& named = Field(fields, AccountKey);
+std::optional<std::string> CheckUser(Account& account, const FieldMap& fields) {
+    const Value& named = ValueField(fields, AccountKey);
     if (!named.is_null() && named != account.id) return "A user document names its own account.";
-    if (!Field(fields, UidKey).is_null() && !Field(fields, UidKey).is_string()) return "A uid is a number, as text.";
+    if (!ValueField(fields, UidKey).is_null() && !ValueField(fields, UidKey).is_string())
+        return "A uid is a number, as text.";
     const std::string uid = TextField(fields, UidKey);
     // A document that never had a uid reads as uid 0, and is written back so.
     if (uid == account.uid || (account.uid.empty() && uid == "0")) return std::nullopt;
@@ -31,8 +32,8 @@ std::optional<std::string> CheckUser(Account& account, const Fields& fields) {
     return std::nullopt;
 }
 
-std::optional<std::string> CheckRankingRow(const Account& account, const Fields& fields) {
-    if (Field(fields, UidKey) != account.uid) return "A ranking row names its own uid.";
+std::optional<std::string> CheckRankingRow(const Account& account, const FieldMap& fields) {
+    if (ValueField(fields, UidKey) != account.uid) return "A ranking row names its own uid.";
     if (Encode(fields).size() > MaxRankingRowBytes) return "The ranking row is too large.";
     return std::nullopt;
 }

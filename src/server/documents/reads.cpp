@@ -24,7 +24,7 @@ std::vector<Document> QueryUsers(Storage& storage, const Account& account, const
     if (field == UidKey) {
         // One blank document says "taken", and nothing of by whom.
         if (!storage.FindUidOwner(equals.get<std::string>())) return {};
-        return {Document{.fields = Fields::object()}};
+        return {Document{.fields = FieldMap::object()}};
     }
     if (field != AccountKey || equals != account.id) throw Refusal(Status::Forbidden, NotYours);
     return Select(query, {storage.LoadDocument(account.id, UserPath(account.id))});

@@ -40,7 +40,7 @@ void Cloud::Call(std::string_view function, const protocol::Value& argument,
     _functions.Post(protocol::route::Functions + UrlEncode(function), _signIn.Session().token, argument,
                     [done = std::move(done)](const Reply& reply) {
                         std::optional<protocol::Value> result;
-                        if (reply.Done()) result.emplace(protocol::Field(reply.body, "result"));
+                        if (reply.Done()) result.emplace(protocol::ValueField(reply.body, "result"));
                         done(std::move(result));
                     });
 }

@@ -63,9 +63,9 @@ void DocumentClient::RunTransaction(std::function<bool(Transaction&)> body,
              .body = [accepted, body = std::move(body)](Transaction& reading) { return *accepted = body(reading); }});
 }
 
-Subscription DocumentClient::ListenToDocument(std::string path, std::function<void(const protocol::Fields&)> hear) {
+Subscription DocumentClient::ListenToDocument(std::string path, std::function<void(const protocol::FieldMap&)> hear) {
     return ListenToCollection(std::move(path), [hear = std::move(hear)](std::span<const DocumentChange> changes) {
-        hear(changes.empty() ? protocol::Fields() : changes.front().document.fields);
+        hear(changes.empty() ? protocol::FieldMap() : changes.front().document.fields);
     });
 }
 

@@ -27,7 +27,7 @@ public:
     void Get(std::string path, std::function<void(std::optional<protocol::Document>)> done);
     void Query(const protocol::Query& query, std::function<void(std::optional<Documents>)> done);
     /// One of the player's own documents in the local view; null when it is missing or nothing listens yet.
-    protocol::Fields Peek(const std::string& path) const { return _view.Current(path); }
+    protocol::FieldMap Peek(const std::string& path) const { return _view.Current(path); }
 
     /// Listeners hear of the batch before this returns. It is kept and sent until the server answers, in a later run
     /// if need be; a refusal takes it out of the view again.
@@ -38,7 +38,7 @@ public:
     void RunTransaction(std::function<bool(Transaction&)> body, std::function<void(TransactionResult)> done = {});
 
     /// Both are told the present content first, once the server has been asked, and then every change.
-    [[nodiscard]] Subscription ListenToDocument(std::string path, std::function<void(const protocol::Fields&)> hear);
+    [[nodiscard]] Subscription ListenToDocument(std::string path, std::function<void(const protocol::FieldMap&)> hear);
     [[nodiscard]] Subscription ListenToCollection(std::string path,
                                                   std::function<void(std::span<const DocumentChange>)> hear);
 

@@ -7,15 +7,15 @@
 namespace mivo {
 
 using protocol::Document;
-using protocol::Fields;
+using protocol::FieldMap;
 
 Document LocalView::Confirmed(const std::string& path) const {
     const auto found = _confirmed.find(path);
     return found == _confirmed.end() ? Document{.path = path} : found->second;
 }
 
-Fields LocalView::Current(const std::string& path) const {
-    Fields fields = Confirmed(path).fields;
+FieldMap LocalView::Current(const std::string& path) const {
+    FieldMap fields = Confirmed(path).fields;
     for (const protocol::Write& write : _pending | std::views::join) {
         if (write.path == path) protocol::Apply(write, fields);
     }
@@ -89,7 +89,7 @@ void LocalView::Tell(DocumentListener& listener, const std::set<std::string>& pa
         Document document{.path = path};
         if (path != listener.path && document.Collection() != listener.path) continue;
         document.fields = Current(path);
-        const Fields before = std::exchange(known[path], document.fields);
+        const FieldMap before = std::exchange(known[path], document.fields);
         if (before == document.fields) continue;
         const ChangeKind made = before.is_null() ? ChangeKind::Added : ChangeKind::Modified;
         changes.push_back({document.Exists() ? made : ChangeKind::Removed, std::move(document)});

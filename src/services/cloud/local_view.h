@@ -25,7 +25,7 @@ struct DocumentListener {
     std::string path;
     std::function<void(std::span<const DocumentChange>)> hear;
     /// What it has been told, by path; nothing before its first delivery.
-    std::optional<std::map<std::string, protocol::Fields>> known;
+    std::optional<std::map<std::string, protocol::FieldMap>> known;
 };
 
 class LocalView {
@@ -33,7 +33,7 @@ public:
     /// The newest of the account's commits that the confirmed documents reflect.
     std::int64_t Sequence() const { return _sequence; }
     protocol::Document Confirmed(const std::string& path) const;
-    protocol::Fields Current(const std::string& path) const;
+    protocol::FieldMap Current(const std::string& path) const;
 
     /// Takes in all that changed since some sequence not above ours. What is older than our copy is ignored.
     void Confirm(std::span<const protocol::Document> changed);

@@ -4,7 +4,7 @@
 
 namespace mivo {
 
-protocol::Fields Transaction::Get(const std::string& path) {
+protocol::FieldMap Transaction::Get(const std::string& path) {
     protocol::Document document = _view.Confirmed(path);
     _reads.push_back({path, document.version});
     return std::move(document.fields);

@@ -9,25 +9,25 @@ class LocalView;
 
 class WriteBatch {
 public:
-    WriteBatch& Replace(std::string path, protocol::Fields fields) {
+    WriteBatch& Replace(std::string path, protocol::FieldMap fields) {
         return Add(protocol::WriteKind::Replace, std::move(path), std::move(fields));
     }
     /// Keeps the stored keys that it does not name; makes the document when it is missing.
-    WriteBatch& Merge(std::string path, protocol::Fields fields) {
+    WriteBatch& Merge(std::string path, protocol::FieldMap fields) {
         return Add(protocol::WriteKind::Merge, std::move(path), std::move(fields));
     }
     /// Fails the batch when the document is missing.
-    WriteBatch& Update(std::string path, protocol::Fields fields) {
+    WriteBatch& Update(std::string path, protocol::FieldMap fields) {
         return Add(protocol::WriteKind::Update, std::move(path), std::move(fields));
     }
     WriteBatch& Delete(std::string path) {
-        return Add(protocol::WriteKind::Delete, std::move(path), protocol::Fields::object());
+        return Add(protocol::WriteKind::Delete, std::move(path), protocol::FieldMap::object());
     }
 
     const std::vector<protocol::Write>& Writes() const { return _writes; }
 
 private:
-    WriteBatch& Add(protocol::WriteKind kind, std::string path, protocol::Fields fields) {
+    WriteBatch& Add(protocol::WriteKind kind, std::string path, protocol::FieldMap fields) {
         _writes.push_back({kind, std::move(path), std::move(fields)});
         return *this;
     }
@@ -41,7 +41,7 @@ public:
     explicit Transaction(const LocalView& view) : _view(view) {}
 
     /// One of the player's own documents, without this transaction's writes; null when it is missing.
-    protocol::Fields Get(const std::string& path);
+    protocol::FieldMap Get(const std::string& path);
     const std::vector<protocol::Expectation>& Reads() const { return _reads; }
 
 private:

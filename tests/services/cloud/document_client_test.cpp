@@ -165,7 +165,7 @@ TEST_F(Documents, EveryAccessRuleRefuses) {
     EXPECT_FALSE(Commit(thief, WriteBatch().Replace(User(thief), {{"uid", "07"}})));
     ASSERT_TRUE(Commit(thief, WriteBatch().Replace(User(thief), {{"uid", "8"}})));
 
-    const std::pair<std::string, Fields> writes[] = {
+    const std::pair<std::string, FieldMap> writes[] = {
         {theirs, {{"uid", "8"}}},
         {theirs + "/items/1", {{"value", 0}}},
         {User(thief) + "x/items/1", {{"value", 0}}},
