@@ -1,8 +1,12 @@
 #include "app/wiring.h"
 
+#include <stdexcept>
+
 #include "app/game_root.h"
+#include "core/root/game_scene_type.h"
 #include "core/settings/app_settings.h"
 #include "engine/device/device.h"
+#include "engine/scene/scene_loader.h"
 #include "online/online_wiring.h"
 #include "services/cloud/cloud.h"
 
@@ -20,7 +24,14 @@ void ConnectLayers(const AppOptions& options, const std::string& serverUrl) {
 }
 
 void OpenFirstScene() {
-    ShowTemplate("TitlePicture");
+    std::vector<std::string> scenes;
+    for (int index = 0; index < static_cast<int>(E_GAME_SCENE_TYPE::Count); ++index) {
+        scenes.emplace_back(EnumName(static_cast<E_GAME_SCENE_TYPE>(index)));
+    }
+    SceneLoader::Current().SetScenes(std::move(scenes));
+    if (!SceneLoader::Current().Load(static_cast<int>(E_GAME_SCENE_TYPE::Scene_Logo))) {
+        throw std::runtime_error("The game's content has no first scene");
+    }
 }
 
 }  // namespace mivo

@@ -1,6 +1,7 @@
 // The pilot itself, on small scenes.
 #include "engine/scene/template_compiler.h"
 #include "engine/widgets/button.h"
+#include "pilot/way_home.h"
 #include "support/journey_test.h"
 
 namespace mivo {
@@ -8,7 +9,7 @@ namespace {
 
 class ThePilot : public JourneyTest {
 protected:
-    ThePilot() { options.shownTemplate = "TitlePicture"; }
+    ThePilot() { options.shownTemplate = "Twinkle"; }
 };
 
 TEST_F(ThePilot, FindsTheTopmostShownObjectAndTouchesWhateverCoversIt) {
@@ -47,8 +48,9 @@ TEST_F(ThePilot, RunsSixtyFramesASecondAndSkipsWithoutAny) {
 
 TEST_F(ThePilot, TwoRunsWithOneSeedGiveTheSamePicture) {
     const auto picture = [this](std::uint64_t seed) {
-        options.seed = seed;
-        pilot::Pilot& pilot = Start();
+        const TempFolder device;
+        pilot::Pilot pilot({.home = device.Root(), .seed = seed, .now = options.now});
+        GoHome(pilot);
         pilot.Wait(2.5);
         return pilot.Screenshot();
     };

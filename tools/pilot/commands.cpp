@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/strings.h"
+#include "data/player/player_info.h"
 #include "engine/assets/asset_library.h"
 #include "engine/scene/world.h"
+#include "pilot/way_home.h"
 #include "ui/screens/ui_base.h"
 #include "ui/screens/ui_manager.h"
 #include "ui/sound/sound_manager.h"
@@ -58,6 +60,19 @@ void Screens(const Call& call) {
     for (const UIBase* screen : UIManager::ShownScreens()) screens.push_back(screen->Object().Name());
 }
 
+void Player(const Call& call) {
+    const msPlayerInfo& player = msPlayerInfo::Instance();
+    if (!player.CompleteLogin) throw Failure("no player is logged in");
+    call.answer["uid"] = player.Uid;
+    call.answer["nickname"] = player.UserNickName;
+    call.answer["stage"] = player.Last_ClearStageKey;
+    call.answer["coins"] = player.Coin();
+    call.answer["stamina"] = player.Stamina;
+    call.answer["streak"] = player.VirorHelp_Step;
+    Answer& items = call.answer["items"] = Answer::object();
+    for (const ItemInfo& item : player.ListItemInfo) items[std::to_string(item.key)] = player.ItemsLeft(item.key);
+}
+
 void Stats(const Call& call) {
     call.answer["draw_calls"] = call.pilot.DrawCalls();
     call.answer["objects"] = World::Current().ObjectCount();
@@ -82,6 +97,8 @@ constexpr Command Commands[] = {
     {"text", "NAME", 1, 1, [](const Call& c) { c.answer["text"] = c.pilot.TextOf(c.rest); }},
     {"tree", "[NAME]", 0, 1, Tree},
     {"screens", "", 0, 0, Screens},
+    {"player", "", 0, 0, Player},
+    {"home", "", 0, 0, [](const Call& c) { GoHome(c.pilot); }},
     {"stats", "", 0, 0, Stats},
 };
 
