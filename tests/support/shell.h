@@ -1,11 +1,30 @@
-// Lets a test hold our work against a standard tool's.
+// Runs a command line, for tests of the programs as a person meets them, and to hold our work against a tool's.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
 
 #include "support/temp_folder.h"
 
 namespace mivo {
+
+struct ShellResult {
+    int exitCode = -1;
+    /// Both streams.
+    std::string output;
+};
+
+inline ShellResult RunShell(const std::string& command) {
+    ShellResult result;
+    FILE* pipe = popen(("(" + command + ") 2>&1").c_str(), "r");
+    if (!pipe) return result;
+    for (int letter; (letter = std::fgetc(pipe)) != EOF;) result.output += static_cast<char>(letter);
+    if (const int status = pclose(pipe); WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    return result;
+}
 
 /// What the command makes of the input.
 inline Bytes Piped(const std::string& command, BytesView input) {
