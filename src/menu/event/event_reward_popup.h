@@ -11,7 +11,6 @@ namespace mivo {
 
 class Canvas;
 class Image;
-class ParticleSystem;
 class Text;
 class UIButton;
 class msDataInfoRemainTimeEventInfo;
@@ -42,12 +41,12 @@ private:
     void _InitEffect();
     void _EndEffect();
     void FlyTo(Transform& target);
-    void Finish();
+    void Finish(int coins);
 
-    Ref<SceneObject> _reward_ribbon;
-    Ref<ParticleSystem> _psrEffectParticle;
+    Ref<Canvas> _reward_ribbon;
+    Ref<SceneObject> _psrEffectParticle;
     Ref<Canvas> image_title;
-    Ref<SceneObject> _rewards;
+    Ref<Canvas> _rewards;
     Ref<SceneObject> _rewards_other;
     Ref<UIButton> _btnClose;
     Ref<Image> _cover;

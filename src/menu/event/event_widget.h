@@ -29,34 +29,43 @@ private:
     using Step = msDataInfoRemainTimeEventInfo;
     using OnWritten = std::function<void(bool success)>;
 
+    /// A charge under way. The server's answers share it, and write what it holds when they come.
+    struct Charge {
+        RemainTimeEventInfo progress;
+        /// The points not yet spent on a step, those in the gauge included.
+        int total = 0;
+        bool isOver = false;
+    };
+
     // event_widget.cpp
-    void Show(const Step& step);
-    void StartEvent(const Step& step);
+    void Redraw();
+    void StartEvent();
+    void OnDeadline();
     void _ResetRemainTimeEvent();
     void _UpdateRemainTimeEvent_TimeOut(const Step& eventData, Callback callback = {});
     Routine _Co_UpdateRemainTimeEvent_TimeOut(const Step* eventData, Callback callback);
     void _UpdateRemainTimeEvent_Guage(int startGuage, int maxGuage);
-    void _SetRemainTimeEvent_RewardIcon(const Step& step);
-    void _UpdateRemainTimeEvent_RewardIcon(const Step& step);
-    void _OnHandle_RemainTimeEventPopup();
+    static void _OnHandle_RemainTimeEventPopup(Callback closed = {});
     void _OnHandle_RemainTimeEventPopupWithCallback();
-    void _UpdateEventGroupAndStep(bool isClear, const RemainTimeEventInfo& newEventInfo, OnWritten onComplete);
-    void WriteWaitingPoints(int points);
+    static void _UpdateEventGroupAndStep(bool isClear, const RemainTimeEventInfo& newEventInfo, OnWritten onComplete);
+    static void WriteWaitingPoints(int points);
 
     // event_charge.cpp
     Routine _Co_UpdateRemainTimeEvent_Guage(Callback callback);
     Routine PresentReward(const Step* step);
-    Routine PayStep(const Step* paid, RemainTimeEventInfo next, int pointsLeft);
+    void PayStep(const Step& paid, const std::shared_ptr<Charge>& charge);
     void _OnHandle_RemainTimeEventPopupWithCallback_Reward(const Step& eventInfo, std::function<void(int)> effectEnd);
-    void _ReceiveEventRewards(const RewardRows& rewards, int rewardKey, OnWritten onComplete);
+    static void _ReceiveEventRewards(const RewardRows& rewards, int rewardKey, OnWritten onComplete);
 
     // event_effects.cpp
-    void _ChargeClockEffect(Callback callBack);
-    Routine _Co_ChargeClockEffect(Callback callBack);
+    Routine _Co_ChargeClockEffect();
     void RaiseCover();
     void LaunchSmallClock(SceneObject& target);
-    void LandBigClock(SceneObject* clock, SceneObject& target);
-    void _UpdateNextRewardIconEffect(const Step& step, Callback onComplete);
+    void OnBigClockLanded(SceneObject& target);
+    void _SetRemainTimeEvent_RewardIcon(const Step& step);
+    SceneObject* SpawnRewardIcon(const Step& step, float seconds);
+    void RemoveRewardIcon();
+    Routine _UpdateNextRewardIconEffect(const Step* step);
 
     Ref<Slider> _sldRemainTimeEvent;
     Ref<Text> _txtRemainTimeGauge;
@@ -68,7 +77,6 @@ private:
     Ref<SceneObject> _pool;
     Ref<SceneObject> _cover;
     Ref<UI_MainPanel_HomeTab> _homeTab;
-    Ref<SceneObject> _goRemainTimeEvent;
     Ref<SceneObject> _rewardIcon;
     bool _isCompleteEffect = false;
     std::string _remainClock = "UI_MainPanel_Clock";
@@ -78,8 +86,9 @@ private:
     float _guageUpdateSpeed = 0.5f;
     RoutineHandle _coUpdateRemainTimeEvent_TimeOut;
     RoutineHandle _coUpdateRemainTimeEvent_Guage;
-    RoutineHandle _coChargeClockEffect;
     Callback _closeEventPopup;
+    /// A start or a reset waits for the server, and will go on with the arrival.
+    bool _isRestarting = false;
 };
 
 }  // namespace mivo

@@ -12,6 +12,9 @@ class UIBase : public UIMonoBase {
 public:
     virtual E_UIType p_ui_type() const = 0;
 
+    /// For when one of its parts has been moved to another drawing layer, or back.
+    void RefreshSortingOrder() { SetSortingOrder(); }
+
     bool IsAnimating = false;
 
 protected:
