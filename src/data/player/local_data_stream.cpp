@@ -189,7 +189,7 @@ void msPlayerDataStream_Client::ReceiveReward(int reward_key, msReward_Reason re
 
 void msPlayerDataStream_Client::_ReceiveReward(int reward_key, msReward_Reason reason, PacketPtr p,
                                                OnResult resultfunc) {
-    const RewardRows rows = DataManager::Instance().GetReceiveRewardByRewardKey(reward_key);
+    const RewardRows rows = RowsToGrant(reward_key, reason, p);
     for (const msDataInfoRewardGroupInfo* row : rows) {
         if (row->RewardType == E_RewardType::Skin) Player()._AddSkinInfo(row->RewardKey);
         if (row->RewardType == E_RewardType::Item) _AddItem(row->RewardKey, row->Value);

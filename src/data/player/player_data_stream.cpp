@@ -3,11 +3,18 @@
 #include <stdexcept>
 
 #include "core/net/net_manager.h"
+#include "data/data_manager.h"
 
 namespace mivo {
 
 void msPlayerDataStream::Answer(const OnResult& resultfunc, const PacketPtr& p, bool success) {
     if (resultfunc) resultfunc(p, success);
+}
+
+RewardRows msPlayerDataStream::RowsToGrant(int reward_key, msReward_Reason reason, const PacketPtr& p) {
+    const auto shown = reason == msReward_Reason::Packet_RemainTimeEvent ? PacketAs<RewardInfoPacket>(p) : nullptr;
+    if (shown && !shown->list_RewardGroup.empty()) return shown->list_RewardGroup;
+    return DataManager::Instance().GetReceiveRewardByRewardKey(reward_key);
 }
 
 void msPlayerDataStream::AnswerReward(const RewardRows& rows, msReward_Reason reason, const PacketPtr& p,

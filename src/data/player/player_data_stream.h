@@ -45,6 +45,8 @@ public:
 protected:
     /// Calls `resultfunc` if there is one.
     static void Answer(const OnResult& resultfunc, const PacketPtr& p, bool success);
+    /// A new draw, unless the packet of an event reward brings the rows that the player was shown.
+    static RewardRows RowsToGrant(int reward_key, msReward_Reason reason, const PacketPtr& p);
     /// Puts granted rows where the reason says, and answers success unless it is one that is not answered.
     static void AnswerReward(const RewardRows& rows, msReward_Reason reason, const PacketPtr& p,
                              const OnResult& resultfunc);

@@ -166,7 +166,7 @@ void Stream::ReceiveReward(int reward_key, msReward_Reason reason, PacketPtr p, 
 void Stream::_ReceiveReward(int reward_key, msReward_Reason reason, PacketPtr p, OnResult resultfunc) {
     const auto* reward = DataManager::Instance().GetDataInfo<msDataInfoRewardInfo>(reward_key);
     if (!reward) return Answer(resultfunc, p, true);
-    const RewardRows rows = DataManager::Instance().GetReceiveRewardByRewardKey(reward_key);
+    const RewardRows rows = RowsToGrant(reward_key, reason, p);
     if (!Store().HasReceipt(ReceiptOf(p))) _MakeLogItem(*reward, rows, p);
     _ReceiveReward_Processing(rows, reason, p, std::move(resultfunc));
 }

@@ -9,13 +9,13 @@
 #include "engine/scene/object_template.h"
 #include "engine/widgets/canvas.h"
 #include "online/fire_base_manager.h"
+#include "puzzle/stage_messages.h"
 #include "stage_ui/tutorial/tutorial_popups.h"
+#include "ui/util/ui_util.h"
 #include "ui/screens/ui_manager.h"
 
 namespace mivo {
 namespace {
-
-constexpr int UseTutorialItem = 7;
 
 bool IsBoardBuilt() {
     const Canvas* canvas = UIManager::Instance().GetCanvas(E_Canvas_SortOrder::InGame);
@@ -182,7 +182,7 @@ void TutorialManager::_FinishTutorial() {
 
 void TutorialManager::OfferItem(int itemKey) {
     if (itemKey == 0 || UIManager::Instance().Cur_open_ui() != E_UIType::UI_InGamePanel) return;
-    CallAfter("OfferItem", 0.5, [itemKey] { UIManager::SendUIMessage(E_UIType::UI_InGamePanel, UseTutorialItem, itemKey); });
+    CallAfter("OfferItem", 0.5, [itemKey] { UIManager::SendUIMessage(E_UIType::UI_InGamePanel, E_Panel_Sub_Type::UseTutorialItem, itemKey); });
 }
 
 void TutorialManager::AnswerChecks() {
