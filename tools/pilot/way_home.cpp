@@ -4,6 +4,7 @@
 #include "engine/widgets/page_view.h"
 #include "engine/widgets/text.h"
 #include "menu/home/home_tab.h"
+#include "stage_ui/tutorial/tutorial_panel.h"
 #include "ui/screens/ui_manager.h"
 
 namespace mivo::pilot {
@@ -14,7 +15,7 @@ constexpr double Limit = 300;
 constexpr double Pause = 0.6;
 
 /// A popup is left by the first of these that it shows.
-constexpr std::string_view WaysOut[] = {"Button_Close", "Button_Ok", "Button_OK"};
+constexpr std::string_view WaysOut[] = {"Button_Close", "Button_Ok", "Button_OK", "Button_Continue"};
 
 /// The topmost screen that wants something of the player; a toast does not.
 const UIBase* TopScreen() {
@@ -47,6 +48,14 @@ void LeavePopup(Pilot& pilot, const UIBase& popup) {
     pilot.Press(Key::Back);
 }
 
+/// Taps what the overlay asks for, or else its explanation.
+bool FollowTutorial(Pilot& pilot, const UI_TutorialPanel& overlay) {
+    const SceneObject* awaited = overlay.AwaitedObject();
+    if (!awaited) return TapIfShown(pilot, overlay, "TutorialText/Background");
+    pilot.Tap(WorldToWindow(awaited->GetTransform().WorldRect().Center()));
+    return true;
+}
+
 const UI_MainPanel_HomeTab* HomePage(const UIBase& menu) {
     return menu.Object().GetComponentInChildren<UI_MainPanel_HomeTab>();
 }
@@ -72,6 +81,7 @@ bool AnswerTopScreen(Pilot& pilot) {
             return HomePage(*top)->CurrentPage != UI_MainPanel_HomeTab::E_Tab_Type::Home &&
                    TapIfShown(pilot, *top, "Tab_Home");
         case E_UIType::UI_CommonPopup_SystemMessageBox: return AnswerMessage(pilot, *top);
+        case E_UIType::UI_TutorialPanel: return FollowTutorial(pilot, static_cast<const UI_TutorialPanel&>(*top));
         default: LeavePopup(pilot, *top); return true;
     }
 }

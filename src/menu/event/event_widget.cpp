@@ -95,7 +95,7 @@ Routine Widget::_Co_UpdateRemainTimeEvent_TimeOut(const Step* eventData, Callbac
     while (true) {
         _txtRemainTimeLeftTime->SetText(GlobalObject::GetLeftTime(std::max<std::int64_t>(--left, 0)));
         const bool isInView = !UIManager::Instance().CurFocusPopup() &&
-                              _homeTab->CurrentPage == UI_MainPanel_MainMenuTab::E_Tab_Type::Tab_Type_Home;
+                              _homeTab->CurrentPage == UI_MainPanel_MainMenuTab::E_Tab_Type::Home;
         if (left <= 0 && isInView) break;
         co_await Seconds(1);
     }

@@ -4,6 +4,8 @@
 #include "data/data_manager.h"
 #include "data/player/player_data_stream.h"
 #include "data/player/player_info.h"
+#include "menu/event/event_widget.h"
+#include "stage_ui/tutorial/tutorial_manager.h"
 #include "menu/home/home_rules.h"
 #include "menu/home/home_tab.h"
 #include "menu/main/main_panel.h"
@@ -95,7 +97,7 @@ void UI_MainPanel_HomeTab::FlyGameCoins() {
 void UI_MainPanel_HomeTab::UpdateEvent() {
     const Callback next = Then(State::GameStartButtonLevelUp);
     if (_resultInfo && !WasCleared()) return next();
-    next();
+    _remainTimeEvent->UpdateRemainTimeEvent(next);
 }
 
 void UI_MainPanel_HomeTab::_Co_LevelUpProduction() {
@@ -114,7 +116,11 @@ void UI_MainPanel_HomeTab::_Co_LevelUpProduction() {
 }
 
 void UI_MainPanel_HomeTab::_CheckTutorial() {
-    _ChangeState(State::End);
+    using enum E_Tutorial_Codition_Type;
+    TutorialManager::Instance().CheckTutorial(E_OPEN_UI, E_UIType::UI_MainPanel, 0, [end = Then(State::End)] {
+        const int nextStage = msPlayerInfo::Instance().Last_ClearStageKey + 1;
+        TutorialManager::Instance().CheckTutorial(E_SELECT_STAGE, E_UIType::UI_MainPanel, nextStage, end);
+    });
 }
 
 }  // namespace mivo

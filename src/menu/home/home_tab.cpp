@@ -11,6 +11,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "menu/event/event_widget.h"
 #include "menu/main/main_panel.h"
 #include "puzzle/manager/ingame_manager.h"
 #include "ui/screens/ui_manager.h"
@@ -62,6 +63,7 @@ void UI_MainPanel_HomeTab::Describe(Fields& fields) {
     fields.Child(_goCoinStartPosition, "CoinStartPosition");
     fields.Child(_goStaminaEndPosition, "Icon", "Stamina");
     fields.Child(_goCoinEndPosition, "Icon", "Coin");
+    fields.Child(_remainTimeEvent, "RemainTimeEvent", "Top");
 }
 
 void UI_MainPanel_HomeTab::_OnAwake() {
@@ -73,6 +75,9 @@ void UI_MainPanel_HomeTab::_OnAwake() {
     _btnLevelUpReachard->onClick.Add(this, _OnHandle_ShowLevelUpRewardToast);
     _btnRurivuHelp->onClick.Add(this, [] { _OnHandle_RurivuHelp(); });
     _txtNormalHelp->SetKey("Text_UI_Rurivu_Help_normalHelp");
+    _remainTimeEvent->Icons = {{"Coin", &_goCoinEndPosition->GetTransform()},
+ {"Stamina", &_goStaminaEndPosition->GetTransform()},
+ {"StartBtn", &_btnStart->GetTransform()}};
 }
 
 void UI_MainPanel_HomeTab::_Inner_MessageBind() {
@@ -130,6 +135,7 @@ void UI_MainPanel_HomeTab::_UISetting(const std::any& param) {
         _SetStageInfo(MapOf(std::min(player.Last_ClearStageKey + 1, Tuning().InGameMaxStageKey)), true);
         _SetLevelUpReward(player.Last_ClearStageKey, player.LevelUpRewardKey, false);
     }
+    _remainTimeEvent->SetData();
     _ChangeState(E_Production_State::RurivuHelp);
 }
 

@@ -17,6 +17,7 @@ class Text;
 class TextOutline;
 class TextShadow;
 class UIButton;
+class UI_MainPanel_RemainTimeEvent;
 class msDataInfoMapInfo;
 struct GameInfoPacket;
 
@@ -128,6 +129,7 @@ private:
     Ref<SceneObject> _goCoinStartPosition;
     Ref<SceneObject> _goStaminaEndPosition;
     Ref<SceneObject> _goCoinEndPosition;
+    Ref<UI_MainPanel_RemainTimeEvent> _remainTimeEvent;
 
     RoutineHandle _coUpdateStamina;
     RoutineHandle _coUpdateLoginCheck;

@@ -5,6 +5,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "menu/main/main_panel.h"
 #include "menu/rewards/reward_cell.h"
 #include "ui/connections.h"
 #include "ui/screens/ui_manager.h"
@@ -146,7 +147,7 @@ void UI_MainPopup_LevelUpReward::ResetRewardAD() {
 void UI_MainPopup_LevelUpReward::TellHomePage() {
     const std::optional<int> coins = std::exchange(_reserveCoin, std::nullopt);
     if (!coins) return;
-    UIManager::SendUIMessage(E_UIType::UI_MainPanel, 0);
+    UIManager::SendUIMessage(E_UIType::UI_MainPanel, UI_MainPanel::E_Sub_Type::SetLevelUpReward);
     if (*coins > 0 && _closeCallback) _closeCallback(*coins);
 }
 

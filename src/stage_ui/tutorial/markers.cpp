@@ -26,6 +26,12 @@ void InGameTutorialHand::Describe(Fields& fields) {
     fields.Link("objText", objText);
 }
 
+void InGameTutorialHand::SetShowingText(bool showing) {
+    objText->SetActive(showing);
+    // An anchor may mirror the hand, but not the word.
+    if (const Transform* anchor = GetTransform().Parent()) objText->GetTransform().SetScale(glm::sign(anchor->Scale()));
+}
+
 void InGameTutorialOutline::Describe(Fields& fields) {
     fields.Link("objCommon", objCommon);
     fields.Link("objBeginer", objBeginer);

@@ -8,7 +8,7 @@ namespace mivo {
 class InGameTutorialHand : public Component {
 public:
     void Describe(Fields& fields) override;
-    void SetShowingText(bool showing) { objText->SetActive(showing); }
+    void SetShowingText(bool showing);
 
 private:
     Ref<SceneObject> objText;
