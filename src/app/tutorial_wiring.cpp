@@ -21,7 +21,9 @@ struct ScreenCues : TutorialTrigger {
 struct StageCues : StageTutorials {
     void CompareUserMaxLevelAndTutorial(int stageKey) override { Tutorials().CompareUserMaxLevelAndTutorial(stageKey); }
     bool IsThereAnyTutorial(int stageKey) override { return Tutorials().IsThereAnyTutorial(stageKey); }
-    void CheckStageTutorial(int stageKey) override { Tutorials().CheckTutorial(Cue::E_OPEN_STAGE, E_UIType::Count, stageKey); }
+    void CheckStageTutorial(int stageKey) override {
+        Tutorials().CheckTutorial(Cue::E_OPEN_STAGE, E_UIType::Count, stageKey);
+    }
 };
 
 struct CloudCues : TutorialProgress {

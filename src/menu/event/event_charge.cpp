@@ -56,8 +56,8 @@ Routine Widget::PresentReward(const Step* step) {
 void Widget::PayStep(const Step& paid, const std::shared_ptr<Charge>& charge) {
     const auto beginNextStep = [this, charge](bool) {
         _UpdateEventGroupAndStep(true, charge->progress, Guarded(this, [this, charge](bool) {
-            _UpdateRemainTimeEvent_TimeOut(*RowOf(charge->progress));
-        }));
+                                     _UpdateRemainTimeEvent_TimeOut(*RowOf(charge->progress));
+                                 }));
         // Should the game be closed now, the next arrival goes on from here.
         if (!charge->isOver) WriteWaitingPoints(charge->total);
     };
@@ -65,7 +65,8 @@ void Widget::PayStep(const Step& paid, const std::shared_ptr<Charge>& charge) {
     if (!rewards.empty()) _ReceiveEventRewards(rewards, paid.RewardKey, Guarded(this, beginNextStep));
 }
 
-void Widget::_OnHandle_RemainTimeEventPopupWithCallback_Reward(const Step& eventInfo, std::function<void(int)> effectEnd) {
+void Widget::_OnHandle_RemainTimeEventPopupWithCallback_Reward(const Step& eventInfo,
+                                                               std::function<void(int)> effectEnd) {
     UIManager::Instance().OpenUI(E_UIType::UI_MainPopup_RemainTimeEvent_Reward,
                                  UI_MainPopup_RemainTimeEventReward::Request{&eventInfo, Icons, std::move(effectEnd)});
 }

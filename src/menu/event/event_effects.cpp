@@ -54,7 +54,8 @@ Routine Widget::_Co_ChargeClockEffect() {
 
     Play(SOUND_LIST::UI_RemainTime_Effect);
     _eventEffect->GetTransform().SetPosition(Vec2(0));
-    const Ref clock = UIUtil::ElasticInstantiate(_remainClock, _eventEffect, _effectSize_Start, _effectSize_Clock, 0.5f);
+    const Ref clock =
+        UIUtil::ElasticInstantiate(_remainClock, _eventEffect, _effectSize_Start, _effectSize_Clock, 0.5f);
     UIUtil::SetCanvasSortingOrderByUICanvas(UIUtil::FindComponent<Canvas>(clock, "effect_particle"), 11);
     UIUtil::SetCanvasSortingOrderByUICanvas(UIUtil::FindComponent<Canvas>(clock, "Image_Clock"), 14);
     co_await Seconds(_effectDelay);
@@ -81,7 +82,8 @@ void Widget::RaiseCover() {
 }
 
 void Widget::LaunchSmallClock(SceneObject& target) {
-    const Ref clock = ResourceManager::Instance().LoadPrefabWithInstantiatePool("UI_MainPanel_ClockMini", _pool, 1, 1, 15);
+    const Ref clock =
+        ResourceManager::Instance().LoadPrefabWithInstantiatePool("UI_MainPanel_ClockMini", _pool, 1, 1, 15);
     if (!clock) return;
     Random& random = CosmeticRandom();
     clock->GetTransform().SetLocalPosition({random.Range(-60.f, 60.f), random.Range(-60.f, 60.f)});
@@ -114,7 +116,8 @@ void Widget::RemoveRewardIcon() {
 /// Gives the icon's picture.
 SceneObject* Widget::SpawnRewardIcon(const Step& step, float seconds) {
     RemoveRewardIcon();
-    _rewardIcon = UIUtil::ElasticInstantiate("UI_MainPopup_RemainTimeEventItem2", _remainTimeEventReward, 0.5f, 1, seconds);
+    _rewardIcon =
+        UIUtil::ElasticInstantiate("UI_MainPopup_RemainTimeEventItem2", _remainTimeEventReward, 0.5f, 1, seconds);
     auto* picture = UIUtil::FindComponent<Image>(_rewardIcon, "Image_RewardIcon");
     auto* amount = UIUtil::FindComponent<Text>(_rewardIcon, "Text_Amount");
     if (picture && amount) ShowRewardSummary(RewardOf(step), *picture, *amount);

@@ -42,7 +42,8 @@ void UI_MainPopup_RemainTimeEventPopup::_OpenUI(const std::any& param) {
 void UI_MainPopup_RemainTimeEventPopup::SetData() {
     const msDataInfoRemainTimeEventInfo* step = RowOf(EventProgress());
     if (!step) return _CloseWindow();
-    ShowEventGauge(*_sldRemainTimeEvent, *_txtRemainTimeGauge, EventProgress().cumulativeTime, step->AchievementConditions);
+    ShowEventGauge(*_sldRemainTimeEvent, *_txtRemainTimeGauge, EventProgress().cumulativeTime,
+                   step->AchievementConditions);
     ShowRewardSummary(RewardOf(*step), *_imgRemainTimeEventReward, *_txtAmount);
     _coUpdateRemainTimeEvent.Stop();
     _coUpdateRemainTimeEvent = StartRoutine(_Co_UpdateRemainTimeEventTimeOut(SecondsLeft(*step)));

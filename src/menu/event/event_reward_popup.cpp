@@ -72,7 +72,8 @@ void UI_MainPopup_RemainTimeEventReward::_InitEffect() {
 }
 
 void UI_MainPopup_RemainTimeEventReward::_SetRewardInfo(const RewardRows& rows) {
-    for (const msDataInfoRewardGroupInfo* row : rows) Cell::Spawn(*row, _rewards->Object(), rows.size() == 1 ? 1 : 0.9f);
+    for (const msDataInfoRewardGroupInfo* row : rows)
+        Cell::Spawn(*row, _rewards->Object(), rows.size() == 1 ? 1 : 0.9f);
     _rewardType = FirstItemType(rows);
     _reserveCoin = CoinsAmong(rows);
 }
@@ -95,12 +96,13 @@ void UI_MainPopup_RemainTimeEventReward::FlyTo(Transform& target) {
     UIUtil::ChangeScale(_rewards, 0.4f, 1, Ease::OutQuint);
     const Vec2 from = _rewards->GetTransform().Position();
     const Vec2 to = target.Position();
-    UIUtil::MoveBezierCurve(this, _rewards, {from, {to.x, from.y}, to}, 1, Ease::OutQuint, [this, target = Ref(&target)] {
-        SoundManager::Instance().PlayEFXSound(SOUND_LIST::UI_RemainTime_Reward_Arrive);
-        UIUtil::PunchScale(target);
-        UIUtil::StartBoomParticle(target, 13);
-        Finish(0);
-    });
+    UIUtil::MoveBezierCurve(this, _rewards, {from, {to.x, from.y}, to}, 1, Ease::OutQuint,
+                            [this, target = Ref(&target)] {
+                                SoundManager::Instance().PlayEFXSound(SOUND_LIST::UI_RemainTime_Reward_Arrive);
+                                UIUtil::PunchScale(target);
+                                UIUtil::StartBoomParticle(target, 13);
+                                Finish(0);
+                            });
 }
 
 void UI_MainPopup_RemainTimeEventReward::Finish(int coins) {

@@ -78,10 +78,10 @@ void Widget::StartEvent() {
     Object().SetActive(true);
     Redraw();
     _UpdateEventGroupAndStep(true, EventProgress(), Guarded(this, [this](bool) {
-        _isRestarting = false;
-        if (const Step* step = RowOf(EventProgress())) _UpdateRemainTimeEvent_TimeOut(*step);
-        _OnHandle_RemainTimeEventPopupWithCallback();
-    }));
+                                 _isRestarting = false;
+                                 if (const Step* step = RowOf(EventProgress())) _UpdateRemainTimeEvent_TimeOut(*step);
+                                 _OnHandle_RemainTimeEventPopupWithCallback();
+                             }));
 }
 
 void Widget::_UpdateRemainTimeEvent_TimeOut(const Step& eventData, Callback callback) {
@@ -106,23 +106,24 @@ void Widget::OnDeadline() {
     if (_homeTab->CurrentState == UI_MainPanel_HomeTab::E_Production_State::End) return _ResetRemainTimeEvent();
     const PackedDate expired = msPlayerInfo::Instance().StartRemainTimeEventTime;
     UIManager::Instance().ReservePopupUI(Turn, Guarded(this, [this, expired] {
-        // A charge that was under way may have begun a new step since.
-        if (msPlayerInfo::Instance().StartRemainTimeEventTime == expired) _ResetRemainTimeEvent();
-    }));
+                                             // A charge that was under way may have begun a new step since.
+                                             if (msPlayerInfo::Instance().StartRemainTimeEventTime == expired)
+                                                 _ResetRemainTimeEvent();
+                                         }));
 }
 
 void Widget::_ResetRemainTimeEvent() {
     _isRestarting = true;
     const RemainTimeEventInfo fresh = FirstStepOf(EventProgress().group);
     _UpdateEventGroupAndStep(true, fresh, Guarded(this, [this, step = RowOf(fresh)](bool success) {
-        _isRestarting = false;
-        if (success && step && IsActive()) {
-            _UpdateRemainTimeEvent_TimeOut(*step, [this] { Redraw(); });
-            _OnHandle_RemainTimeEventPopupWithCallback();
-        } else if (const Callback goOn = std::exchange(_closeEventPopup, nullptr)) {
-            goOn();
-        }
-    }));
+                                 _isRestarting = false;
+                                 if (success && step && IsActive()) {
+                                     _UpdateRemainTimeEvent_TimeOut(*step, [this] { Redraw(); });
+                                     _OnHandle_RemainTimeEventPopupWithCallback();
+                                 } else if (const Callback goOn = std::exchange(_closeEventPopup, nullptr)) {
+                                     goOn();
+                                 }
+                             }));
     WriteWaitingPoints(0);
 }
 

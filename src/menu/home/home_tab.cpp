@@ -76,8 +76,8 @@ void UI_MainPanel_HomeTab::_OnAwake() {
     _btnRurivuHelp->onClick.Add(this, [] { _OnHandle_RurivuHelp(); });
     _txtNormalHelp->SetKey("Text_UI_Rurivu_Help_normalHelp");
     _remainTimeEvent->Icons = {{"Coin", &_goCoinEndPosition->GetTransform()},
- {"Stamina", &_goStaminaEndPosition->GetTransform()},
- {"StartBtn", &_btnStart->GetTransform()}};
+                               {"Stamina", &_goStaminaEndPosition->GetTransform()},
+                               {"StartBtn", &_btnStart->GetTransform()}};
 }
 
 void UI_MainPanel_HomeTab::_Inner_MessageBind() {

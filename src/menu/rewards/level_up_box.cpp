@@ -96,7 +96,7 @@ void UI_MainPopup_LevelUpReward::_OnHandle_RewardAD() {
 void UI_MainPopup_LevelUpReward::Request(bool isAd) {
     const auto answered = Guarded(this, [this, isAd](const PacketPtr& answer, bool success) {
         const auto reward = PacketAs<RewardInfoPacket>(answer);
-        success && reward ? OnGranted(reward->list_RewardGroup, isAd) : ShowChoices(true);
+        success&& reward ? OnGranted(reward->list_RewardGroup, isAd) : ShowChoices(true);
     });
     PlayerData().ReceiveLevelUpReward(_levelUpRewardKey, isAd, answered);
 }

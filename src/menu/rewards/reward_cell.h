@@ -20,7 +20,8 @@ void ShowRewardSummary(const RewardRows& rows, Image& icon, Text& amount);
 class UI_MainPopup_RemainTimeEventItem : public UIMonoBase {
 public:
     /// A pooled cell that springs to `scale`, with all its parts shown. Null when the pool has none.
-    static UI_MainPopup_RemainTimeEventItem* Spawn(const msDataInfoRewardGroupInfo& row, SceneObject& parent, float scale);
+    static UI_MainPopup_RemainTimeEventItem* Spawn(const msDataInfoRewardGroupInfo& row, SceneObject& parent,
+                                                   float scale);
 
     void Describe(Fields& fields) override;
     void SetData(const msDataInfoRewardGroupInfo& row);

@@ -41,9 +41,8 @@ void InGameTutorialOutline::SetOutline(std::string_view tutorialKey) {
     objCommon->SetActive(true);
     objBeginer->SetActive(false);
     rectTransform = &objCommon->GetTransform();
-    const Fit& fit = *std::ranges::find_if(Fits, [&](const Fit& candidate) {
-        return tutorialKey.find(candidate.keyPart) != std::string_view::npos;
-    });
+    const Fit& fit = *std::ranges::find_if(
+        Fits, [&](const Fit& candidate) { return tutorialKey.find(candidate.keyPart) != std::string_view::npos; });
     fWidthRate = fit.widthRate;
     fHeightRate = fit.heightRate;
     rectTransform->SetLocalPosition({0, fit.rise});
@@ -51,7 +50,8 @@ void InGameTutorialOutline::SetOutline(std::string_view tutorialKey) {
 
 void InGameTutorialOutline::SetRectWidthAndHeight(float width, float height) {
     if (!rectTransform) return;
-    rectTransform->SetSize({(width == 0 ? UnsizedSide : width) * fWidthRate, (height == 0 ? UnsizedSide : height) * fHeightRate});
+    rectTransform->SetSize(
+        {(width == 0 ? UnsizedSide : width) * fWidthRate, (height == 0 ? UnsizedSide : height) * fHeightRate});
 }
 
 }  // namespace mivo

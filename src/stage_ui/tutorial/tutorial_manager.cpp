@@ -11,8 +11,8 @@
 #include "online/fire_base_manager.h"
 #include "puzzle/stage_messages.h"
 #include "stage_ui/tutorial/tutorial_popups.h"
-#include "ui/util/ui_util.h"
 #include "ui/screens/ui_manager.h"
+#include "ui/util/ui_util.h"
 
 namespace mivo {
 namespace {
@@ -157,7 +157,8 @@ bool TutorialManager::OpenPopup(const TutorialStepData& step, E_UIType popup) {
 
 void TutorialManager::BlockTouches(float seconds) {
     if (seconds <= 0 || !IsPlayingTutorial) return;
-    if (!BlockObjectCanvas) BlockObjectCanvas = &Instantiate(*LoadBuiltIn<ObjectTemplate>("Prefab/BlockObjectCanvas"), &Object());
+    if (!BlockObjectCanvas)
+        BlockObjectCanvas = &Instantiate(*LoadBuiltIn<ObjectTemplate>("Prefab/BlockObjectCanvas"), &Object());
     BlockObjectCanvas->SetActive(true);
     CancelTimedCalls("Unblock");
     CallAfter("Unblock", seconds, [this] { BlockObjectCanvas->SetActive(false); });
@@ -182,7 +183,9 @@ void TutorialManager::_FinishTutorial() {
 
 void TutorialManager::OfferItem(int itemKey) {
     if (itemKey == 0 || UIManager::Instance().Cur_open_ui() != E_UIType::UI_InGamePanel) return;
-    CallAfter("OfferItem", 0.5, [itemKey] { UIManager::SendUIMessage(E_UIType::UI_InGamePanel, E_Panel_Sub_Type::UseTutorialItem, itemKey); });
+    CallAfter("OfferItem", 0.5, [itemKey] {
+        UIManager::SendUIMessage(E_UIType::UI_InGamePanel, E_Panel_Sub_Type::UseTutorialItem, itemKey);
+    });
 }
 
 void TutorialManager::AnswerChecks() {

@@ -51,15 +51,18 @@ private:
     }
 
     void CheckMembers(const nlohmann::json& object, const nlohmann::json& known) {
-        for (const auto& member : object.items()) Expect(known.contains(member.key()), "unknown member \"{}\"", member.key());
+        for (const auto& member : object.items())
+            Expect(known.contains(member.key()), "unknown member \"{}\"", member.key());
     }
 
     void CheckTutorial(const TutorialData& tutorial) {
         const DataManager& data = DataManager::Instance();
-        Expect(!tutorial.Key.empty() && tutorial.Key.find(',') == std::string::npos, "a tutorial needs a Key without a comma");
+        Expect(!tutorial.Key.empty() && tutorial.Key.find(',') == std::string::npos,
+               "a tutorial needs a Key without a comma");
         Expect(_keys.insert(tutorial.Key).second, "the key \"{}\" is taken", tutorial.Key);
         Expect(!EnumName(tutorial.OpenCondition).empty(), "there is no such OpenCondition");
-        Expect(ParseScreenName(tutorial.OpenConditionUIName).has_value(), "there is no screen \"{}\"", tutorial.OpenConditionUIName);
+        Expect(ParseScreenName(tutorial.OpenConditionUIName).has_value(), "there is no screen \"{}\"",
+               tutorial.OpenConditionUIName);
         Expect(tutorial.OpenCondition == E_Tutorial_Codition_Type::E_OPEN_UI || tutorial.OpenConditionStage > 0,
                "it needs an OpenConditionStage");
         Expect(tutorial.ItemKey == 0 || data.GetItemInfo(tutorial.ItemKey), "there is no item {}", tutorial.ItemKey);
@@ -89,7 +92,8 @@ private:
         const auto [entry, isNew] = _screens.try_emplace(screen);
         if (isNew) entry->second = _templates.Compile(EnumName(screen)).result;
         // A template with mistakes of its own has been reported already.
-        Expect(!entry->second || Contains(entry->second->Root(), name), "{} has no object \"{}\"", EnumName(screen), name);
+        Expect(!entry->second || Contains(entry->second->Root(), name), "{} has no object \"{}\"", EnumName(screen),
+               name);
     }
 
     const SourceFile& _file;
@@ -106,7 +110,8 @@ void PackTutorials(Context& context) {
     for (const SourceFile& file : context.Files("tutorials", ".json")) {
         try {
             const nlohmann::json list = nlohmann::json::parse(file.text);
-            context.AddAsset(file, "tutorials", {AssetKind::Text, file.path.filename(), list.dump(), "Text/" + file.Name()});
+            context.AddAsset(file, "tutorials",
+                             {AssetKind::Text, file.path.filename(), list.dump(), "Text/" + file.Name()});
             ListCheck(file, context).Run(list);
         } catch (const nlohmann::json::parse_error& mistake) {
             context.Error(file.AtOffset(static_cast<std::ptrdiff_t>(mistake.byte) - 1), mistake.what());
