@@ -41,6 +41,8 @@ void Declare(CLI::App& app, Program program, AppOptions& options) {
               ParseUrl);
     AddOption(app, "--content-host", "http[s]://HOST", "Where content is downloaded from, if not from the server",
               options.contentHost, ParseUrl);
+    AddOption(app, "--publisher-site", "http[s]://HOST",
+              "Where the terms and the privacy policy are, if not on the server", options.publisherSite, ParseUrl);
     AddOption(app, "--seed", "a whole number", "Makes chance repeat", options.seed, ParseNumber<std::uint64_t>);
     AddOption(app, "--size", "WxH (64 to 8192)", "The screen's size in pixels", options.size, ParseSize);
     app.add_option("--template", options.shownTemplate, "Shows one template in place of the game")->type_name("NAME");

@@ -19,6 +19,8 @@ struct AppOptions {
     std::string server;
     /// Empty takes the content from the server.
     std::string contentHost;
+    /// Empty takes the terms and the privacy policy from the server.
+    std::string publisherSite;
     std::optional<std::uint64_t> seed;
     std::optional<Vec2> size;
     /// Shows this template alone, in place of the game.

@@ -16,7 +16,7 @@ namespace mivo {
 void ConnectLayers(const AppOptions& options, const std::string& serverUrl) {
     AppSettings& settings = AppSettings::Instance();
     settings.webHost = serverUrl;
-    settings.publisherSite = serverUrl;
+    settings.publisherSite = options.publisherSite.empty() ? serverUrl : options.publisherSite;
     settings.contentHost = options.contentHost.empty() ? serverUrl : options.contentHost;
     // A sign-in is good for one database only, so playing on a shared server leaves the local game as it is.
     Cloud::Open({serverUrl, Device::Current().homeFolder / (options.server.empty() ? "account-local" : "account")});
