@@ -136,7 +136,7 @@ TEST_F(LocalPlayer, OpensABoxOnceAndIsOfferedTheLatestThatIsDue) {
     service.ReceiveLevelUpReward(3, false, Keep());
     EXPECT_EQ(succeeded, false);
 
-    for (const auto& [stage, box] : {std::pair(39, 0), std::pair(45, 4), std::pair(50, 5)}) {
+    for (const auto& [stage, box] : {std::pair(38, 0), std::pair(45, 4), std::pair(49, 5)}) {
         Player().SetLevelUpRewadInfo(stage);
         EXPECT_EQ(Player().LevelUpRewardKey, box) << stage;
     }

@@ -44,7 +44,7 @@ TEST_F(Programs, RefuseWhatTheyCannotDoInOneLine) {
 
 TEST_F(Programs, ThePilotAnswersEveryLineAndGoesOnAfterABadOne) {
     home.Write("script", "wait 0.1\nfly\nwait soon\n\ntap\nuntil \xff 0\ngone Logo 0.1\ntap Logo");
-    const ShellResult result = Run("mivo-pilot --home . --template UI_BackgroundPanel <script");
+    const ShellResult result = Run("mivo-pilot --home . --template Logo <script");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.output, R"({"ok":true}
 {"ok":false,"error":"unknown command \"fly\""}

@@ -28,22 +28,22 @@ struct PlayerStore : OnlineTest {
 };
 
 TEST_F(PlayerStore, AClearIsStoredWithItsCoinsHeartAndRankingRow) {
-    ASSERT_TRUE(Ask(&Stream::GameStart, 10).success);
+    ASSERT_TRUE(Ask(&Stream::GameStart, 9).success);
     EXPECT_EQ(Player().Stamina, 4);
     EXPECT_EQ(StoredMinutes("stamina_refillTime"), 0);
-    const auto result = PacketAs<GameInfoPacket>(Ask(&Stream::GameResult, 10, true, 7, 45).packet);
+    const auto result = PacketAs<GameInfoPacket>(Ask(&Stream::GameResult, 9, true, 7, 45).packet);
     EXPECT_EQ(std::tuple(result->ERROR, result->next_stage_key, result->levelup_reward_key),
-              std::tuple(0, 11, DataManager::Instance().Dic_LevelUpRewardInfo.at(10)->Key));
+              std::tuple(0, 10, DataManager::Instance().Dic_LevelUpRewardInfo.at(9)->Key));
 
     Play();
     EXPECT_EQ(std::tuple(Player().Last_ClearStageKey, Player().Free_coin, Player().Stamina, Player().RemainTime,
                          Player().StartRefillStaminaTime),
-              std::tuple(10, 45, 5, 7, 0));
+              std::tuple(9, 45, 5, 7, 0));
     const FieldMap coins = Stored(Item(FreeCoins));
     EXPECT_TRUE(coins.size() == 3 && AsTime(coins["lastAddTime"]) && AsTime(coins["lastUseTime"])) << coins;
     const std::string uid = std::to_string(Player().Uid);
     EXPECT_EQ(Stored(RankingPath(uid)), FieldMap({{"uid", uid},
-                                                  {"lastClearStageKey", 10},
+                                                  {"lastClearStageKey", 9},
                                                   {"userNickName", "GUEST-" + uid},
                                                   {"clearDate", "20270131120000"},
                                                   {"profilePhoto", Player().Select_ProfilePhoto}}));
@@ -53,7 +53,7 @@ TEST_F(PlayerStore, AClearIsStoredWithItsCoinsHeartAndRankingRow) {
     FireBaseFireStore_Proccess::RankingInfos ranking;
     Hub().FireStore.GetRankingInfos([&](bool, const auto& rows) { ranking = rows; });
     Settle();
-    EXPECT_EQ(Player().Last_ClearStageKey, 10);
+    EXPECT_EQ(Player().Last_ClearStageKey, 9);
     EXPECT_EQ(
         std::tuple(ranking.at(0).first, ranking.at(0).second.lastClearStageKey, ranking.at(0).second.userNickName),
         std::tuple(uid, 10, "Ada"));

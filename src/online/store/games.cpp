@@ -22,7 +22,6 @@ int StreakAfter(int streak, int stageKey, bool isClear) {
 void DescribeClear(GameInfoPacket& result, int stageKey) {
     const msPlayerInfo& player = msPlayerInfo::Instance();
     const DataManager& data = DataManager::Instance();
-    result.prev_levelup_reward_key = player.LevelUpRewardKey;
     result.curRurivUtep = player.VirorHelp_Step;
     if (stageKey != Tuning().InGameMaxStageKey && data.GetDataInfo<msDataInfoMapInfo>(stageKey) &&
         data.GetDataInfo<msDataInfoMapInfo>(stageKey + 1)) {
@@ -65,6 +64,8 @@ void Store::GameResult(int stageKey, bool isClear, int remainTime, int rewardCoi
     resultInfo->stage_clear = isClear;
     resultInfo->prevRurivUtep = player.VirorHelp_Step;
     resultInfo->curRurivUtep = 0;
+    // The write makes the new box due at once, so the one that was waiting is noted now.
+    if (isClear) resultInfo->prev_levelup_reward_key = player.LevelUpRewardKey;
     const OnComplete join = AfterBoth(Answering(resultInfo, packet_error::StoreFailed, std::move(cb)));
     WriteUser(
         [&](fb_UserInfo& user) {
