@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <cstdlib>
 
-#include "base/files.h"
+#include "base/scratch_folder.h"
 #include "base/strings.h"
 #include "engine/audio/sound_clip.h"
 #include "pack/process.h"
@@ -18,31 +17,13 @@ constexpr char SoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr std::string_view SettingsMark = "%mivo ";
 
 /// The tools want files, and the encoder must go back in its output to note the exact length.
-class Workbench {
+class Workbench : public ScratchFolder {
 public:
-    Workbench() : _folder((std::filesystem::temp_directory_path() / "mivo-sound-XXXXXX").string()) {
-        if (!mkdtemp(_folder.data())) throw std::runtime_error("cannot make a temporary folder");
-    }
-    ~Workbench() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
-
-    std::string operator/(std::string_view name) const { return fmt::format("{}/{}", _folder, name); }
-
-    std::string Write(std::string_view name, BytesView content) const {
-        if (!WriteFileQuickly(*this / name, content)) throw std::runtime_error("cannot write " + *this / name);
-        return *this / name;
-    }
-
     Bytes Read(std::string_view name) const {
         std::optional<Bytes> content = ReadFile(*this / name);
         if (!content) throw std::runtime_error(fmt::format("no {} came of the score", name));
         return std::move(*content);
     }
-
-private:
-    std::string _folder;
 };
 
 /// The converter plays on through a mistake, such as a bar of the wrong length, and only says
