@@ -56,7 +56,7 @@ TEST_F(PlayerStore, AClearIsStoredWithItsCoinsHeartAndRankingRow) {
     EXPECT_EQ(Player().Last_ClearStageKey, 9);
     EXPECT_EQ(
         std::tuple(ranking.at(0).first, ranking.at(0).second.lastClearStageKey, ranking.at(0).second.userNickName),
-        std::tuple(uid, 10, "Ada"));
+        std::tuple(uid, 9, "Ada"));
 }
 
 TEST_F(PlayerStore, TheStreakRisesToItsTopAndEndsWithALossOrAnUnreportedGame) {
