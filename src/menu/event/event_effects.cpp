@@ -134,11 +134,13 @@ Routine Widget::_UpdateNextRewardIconEffect(const Step* step) {
         picture->GetTransform().SetScale(1);
         UIUtil::ChangeScale(picture, RewardIconScale, 1, Ease::InQuint);
     }
+    const Ref amount = UIUtil::FindChild(_rewardIcon, "Text_Amount");
+    UIUtil::SetActive(amount, false);
     // Above the page that it crosses.
-    Canvas& canvas = _remainTimeEventReward->GetOrAddComponent<Canvas>();
-    UIUtil::SetCanvasSortingOrderByUICanvas(&canvas, 12);
+    UIUtil::SetCanvasSortingOrderByUICanvas(&_remainTimeEventReward->GetOrAddComponent<Canvas>(), 12);
     co_await Swoop(this, _rewardIcon, Vec2(0), _remainTimeEventReward->GetTransform().Position(), 1, Ease::InQuint);
     _remainTimeEventReward->GetOrAddComponent<Canvas>().SetOverridesOrder(false);
+    UIUtil::SetActive(amount, true);
     Play(SOUND_LIST::UI_RemainTime_Effect);
     UIUtil::StartBoomParticle(_remainTimeEventReward, 20);
 }
