@@ -118,7 +118,7 @@ TEST_F(Rewards, ABoxOpensPlainOrDoubledAndOnlyOnce) {
     const std::int64_t coins = Player().Coin();
     // An ad that is left early earns nothing, and the choice comes back.
     Do("tap LevelRewardBox/Box\n wait 1\n tap Button_Ad\n until Sandbox_Ad\n wait 1\n tap Sandbox_Ad/Button_Close");
-    Do("until Button_Receive\n wait 1\n tap Button_Receive\n until RewardContent/Text_Amount");
+    Do("wait 1\n back\n wait 1\n tap Button_Receive\n until RewardContent/Text_Amount");
     EXPECT_FALSE(IsShown("Image_GetX2"));
     Do("back\n until UI_MainPanel_CoinSpin 1\n wait 3");
     EXPECT_EQ(Player().Coin(), coins + 100);

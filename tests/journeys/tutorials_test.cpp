@@ -32,7 +32,9 @@ protected:
                              .StepList = std::move(steps)}}});
         Check();
     }
-    void Check() { Runner().CheckTutorial(E_OPEN_UI, E_UIType::UI_MainPanel, 0, [this] { ++answers; }); }
+    void Check() {
+        Runner().CheckTutorial(E_OPEN_UI, E_UIType::UI_MainPanel, 0, [this] { ++answers; });
+    }
 
     int answers = 0;
 
@@ -56,7 +58,10 @@ TEST_F(Tutorials, TheAccountRemembersTheWelcomeThoughTheDeviceForgets) {
 TEST_F(Tutorials, StepsWaitForTheirTapsAndLeaveNothingBehind) {
     Start();
     Do("home");
-    Play({PointAt("Button_Start", true), PointAt("Nothing", false), {.ParentUIName = "Nowhere"}, PointAt("Tab_Skin", false)});
+    Play({PointAt("Button_Start", true),
+          PointAt("Nothing", false),
+          {.ParentUIName = "Nowhere"},
+          PointAt("Tab_Skin", false)});
     Check();
     Do("tap 360 300\n wait 0.1");
     EXPECT_FALSE(IsShown("Button_Start/InGameTutorialHand"));

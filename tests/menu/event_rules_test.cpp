@@ -24,7 +24,8 @@ TEST_F(EventRules, ARandomRewardIsGrantedAsItWasShown) {
         choice.RewardKey = item++;
         choice.Value = 1;
     }
-    data.Dic_rewardGroup[data.GetDataInfo<msDataInfoRewardInfo>(step.RewardKey)->RewardGroup] = {&choices[0], &choices[1]};
+    data.Dic_rewardGroup[data.GetDataInfo<msDataInfoRewardInfo>(step.RewardKey)->RewardGroup] = {&choices[0],
+                                                                                                 &choices[1]};
 
     std::set<int> drawn;
     for (int round = 0; round < 24; ++round) {

@@ -37,7 +37,8 @@ TEST(TutorialPacker, RefusesAListThatTheGameCouldNotRun) {
         {"", R"("ClickObjectName": "Stop",)", ":3: UI_MainPanel has no object \"Stop\""},
         {"", R"("ClickObjectName": "",)", ":3: the player has nothing to tap"},
         {"", R"("TextKey": "Text_Lost", "TextPosition": "Start",)", "Text_Lost"},
-        {"", R"("ParentUIName": "UI_TutorialPopup_NewItem", "ClickObjectName": "",)", ":3: this popup needs an ItemKey"},
+        {"", R"("ParentUIName": "UI_TutorialPopup_NewItem", "ClickObjectName": "",)",
+         ":3: this popup needs an ItemKey"},
     };
     for (const auto& [tutorial, step, mistake] : cases) {
         EXPECT_THAT(Mistakes(tutorial, step), testing::ElementsAre(testing::HasSubstr(std::string(mistake))));
