@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "protocol/wire.h"
 #include "server/accounts/accounts.h"
+#include "server/accounts/secrets.h"
 #include "server/documents/commit.h"
 #include "server/documents/reads.h"
 #include "server/site/site.h"
@@ -13,7 +14,7 @@ namespace {
 using protocol::Found;
 using protocol::Value;
 
-constexpr int ReaderThreads = 2;
+constexpr int MinReaders = 2;
 constexpr std::size_t QueueCapacity = 32'768;
 constexpr std::size_t SlowQueueCapacity = 64;
 
@@ -54,9 +55,11 @@ struct Api::Call {
     /// Has the workers run `job(storage, account)` for the player whose token came with the request.
     template <class PlayerJob>
     void AsPlayer(Workers& workers, PlayerJob job) const {
-        workers.Submit([token = request.token,
-                        job = std::move(job)](Storage& storage) { return job(storage, Authenticate(storage, token)); },
-                       respond);
+        if (request.token.empty()) throw Refusal(Status::Unauthorized, "A token is needed.");
+        const std::string hash = HashToken(request.token);
+        workers.Submit(
+            [hash, job = std::move(job)](Storage& storage) { return job(storage, Authenticate(storage, hash)); },
+            respond, hash);
     }
 };
 
@@ -65,7 +68,7 @@ Api::Api(const Options& options)
       _listeners(std::make_unique<Listeners>(options.listenTime)),
       _database(
           OpenDatabase({options.database, options.syncToDisk, std::bind_front(&Listeners::Wake, _listeners.get())})),
-      _readers(*_database, Workers::Role::Readers, ReaderThreads, QueueCapacity),
+      _readers(*_database, Workers::Role::Readers, std::max(MinReaders, _database->ParallelWriters()), QueueCapacity),
       _writers(*_database, Workers::Role::Writers, _database->ParallelWriters(), QueueCapacity),
       _slow(*_database, Workers::Role::Readers, 1, SlowQueueCapacity) {}
 

@@ -1,12 +1,11 @@
 // mivo-server: the shared server. It runs until it is told to stop.
-#include <sys/resource.h>
-
 #include <CLI/CLI.hpp>
 #include <csignal>
 
 #include "base/files.h"
 #include "base/log.h"
 #include "base/strings.h"
+#include "server/http/http_listener.h"
 #include "server/server.h"
 
 namespace {
@@ -28,19 +27,19 @@ void Describe(CLI::App& app, Options& options) {
            "--listen", [&](const std::string& address) { SetAddress(options, address); }, "Port 0 takes a free one")
         ->type_name("HOST:PORT")
         ->required();
-    app.add_option("--database", options.database, "An SQLite file, made when missing")->type_name("FILE")->required();
+    app.add_option("--database", options.database, "An SQLite file, made when missing, or postgresql://...")
+        ->type_name("FILE-OR-URL")
+        ->required();
     app.add_option("--content", options.content, "The files to serve; by default those packed with this program")
         ->check(CLI::ExistingDirectory);
     app.add_option("--store-version", options.storeVersion, "The newest release of the game")->capture_default_str();
     app.add_option("--store-url", options.storeUrl, "Where players get it");
-}
-
-/// Every listening player holds a file descriptor.
-void AllowManyConnections() {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
+    app.add_option_function<int>(
+           "--listen-time", [&](int seconds) { options.listenTime = std::chrono::seconds(seconds); },
+           "The longest that a listener waits; below the proxy's time-out")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(1, 60))
+        ->default_str("45");
 }
 
 void Serve(const Options& options) {
@@ -51,7 +50,7 @@ void Serve(const Options& options) {
     sigaddset(&stop, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
-    AllowManyConnections();
+    mivo::server::AllowManyConnections();
 
     const mivo::LogListener log([](mivo::LogLevel, std::string_view line) { std::cerr << line << std::endl; });
     const mivo::server::Server server(options);
@@ -72,6 +71,10 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const CLI::Success& help) {
         return app.exit(help);
+    } catch (const CLI::ExtrasError&) {
+        // Its own message would repeat the argument, which may be a URL with a password.
+        std::cerr << "mivo-server: an argument was not expected; see --help" << std::endl;
+        return 1;
     } catch (const std::exception& error) {
         std::cerr << "mivo-server: " << error.what() << std::endl;
         return 1;

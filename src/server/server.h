@@ -18,7 +18,7 @@ struct Options {
     std::string host = "127.0.0.1";
     /// 0 takes any free port.
     int port = 0;
-    /// An SQLite file, made when missing.
+    /// An SQLite file, made when missing, or a postgresql:// URL.
     std::string database;
     /// The folder whose files are served, such as "Android/Live/1.0.0/..."; empty serves none.
     std::filesystem::path content;

@@ -6,9 +6,10 @@ namespace mivo {
 namespace {
 
 using namespace protocol;
-using BadInput = ServerTest;
+using BadInput = ServerOnStorage;
+ON_EACH_STORAGE(BadInput);
 
-TEST_F(BadInput, GetsAReasonAndChangesNothing) {
+TEST_P(BadInput, GetsAReasonAndChangesNothing) {
     const Session player = NewPlayer("7");
     const std::string before = Everything(player);
     const auto commit = [&](std::string_view token, const std::string& body) {
@@ -49,7 +50,7 @@ TEST_F(BadInput, GetsAReasonAndChangesNothing) {
     EXPECT_EQ(Everything(player), before);
 }
 
-TEST_F(BadInput, StalledClientsHoldUpNobody) {
+TEST_P(BadInput, StalledClientsHoldUpNobody) {
     server.Publish("large", std::string(20'000'000, 'x'));
     std::list<RawClient> stalled;
     for (int i = 0; i < 50; ++i)

@@ -4,13 +4,14 @@ namespace mivo {
 namespace {
 
 using namespace protocol;
-using ServerDocuments = ServerTest;
+using ServerDocuments = ServerOnStorage;
+ON_EACH_STORAGE(ServerDocuments);
 
 Write RankingRow(const std::string& uid, int stage, const std::string& date) {
     return {.path = RankingPath(uid), .fields = {{"uid", uid}, {RankStageKey, stage}, {RankDateKey, date}}};
 }
 
-TEST_F(ServerDocuments, AskingForAUidTellsOnlyThatItIsTaken) {
+TEST_P(ServerDocuments, AskingForAUidTellsOnlyThatItIsTaken) {
     NewPlayer("7");
     const Session asker = NewPlayer("8");
     EXPECT_EQ(Ask(asker, route::Query, Query{"users", {{"uid", "7"}}}).body,
@@ -18,7 +19,7 @@ TEST_F(ServerDocuments, AskingForAUidTellsOnlyThatItIsTaken) {
     EXPECT_EQ(Ask(asker, route::Query, Query{"users", {{"uid", "9"}}}).body, R"({"documents":[]})");
 }
 
-TEST_F(ServerDocuments, RanksByStageThenByWhoCameFirst) {
+TEST_P(ServerDocuments, RanksByStageThenByWhoCameFirst) {
     const std::tuple<std::string, int, std::string> rows[] = {{"1", 120, "20210102000000"},
                                                               {"2", 9, "20200101000000"},
                                                               {"3", 121, "20210103000000"},
@@ -35,7 +36,7 @@ TEST_F(ServerDocuments, RanksByStageThenByWhoCameFirst) {
     EXPECT_EQ(Ask(leaver, route::Get, GetRequest{"ranking/2"}).Json()["documents"][0]["fields"][RankStageKey], 9);
 }
 
-TEST_F(ServerDocuments, ARepeatGetsTheFirstAnswerAndIsNotAppliedAgain) {
+TEST_P(ServerDocuments, ARepeatGetsTheFirstAnswerAndIsNotAppliedAgain) {
     const Session player = NewPlayer("7");
     const std::string item = UserPath(player.account) + "/items/2";
     const protocol::Commit refused{"a", 1, {{WriteKind::Update, item, {{"value", 0}}}}};
@@ -52,13 +53,15 @@ TEST_F(ServerDocuments, ARepeatGetsTheFirstAnswerAndIsNotAppliedAgain) {
     EXPECT_EQ(Everything(player), before);
 }
 
-TEST_F(ServerDocuments, StoresNoTokenOrPassword) {
+TEST_P(ServerDocuments, StoresNoTokenOrPassword) {
     const Session player = NewPlayer("7");
     const Credential credential = Ask(player, route::TestAccount, TestAccount{"games", "ada", "open sesame"}).Json();
     ASSERT_EQ(Ask(player, route::Link, credential).status, 200);
     server.Stop();
-    const std::string file = ReadFile(server.Folder() / "server.db").value();
-    ASSERT_THAT(file, testing::HasSubstr(player.account));
+    std::string file;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(database.Folder()))
+        file += ReadFile(entry).value_or("");
+    ASSERT_NE(file.find(player.account), std::string::npos);
     for (const std::string& secret : {player.token, credential.credential, std::string("open sesame")}) {
         EXPECT_EQ(file.find(secret), std::string::npos);
     }

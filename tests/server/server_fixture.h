@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "load/scratch.h"
 #include "protocol/layout.h"
 #include "protocol/wire.h"
 #include "support/raw_client.h"
@@ -35,7 +36,18 @@ inline protocol::Session NewGuest(int port) {
     return Post(port, protocol::route::Guest, "", protocol::Value::object()).Json();
 }
 
+/// Runs a suite of TEST_Ps on each storage.
+#define ON_EACH_STORAGE(Suite)                                                                                   \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(load::StorageKind::SQLite, load::StorageKind::PostgreSQL), \
+                             [](const auto& each) { return std::string(EnumName(each.param)); })
+
+struct OnStorage : testing::WithParamInterface<load::StorageKind> {
+    load::ScratchDatabase database{GetParam()};
+};
+
 struct ServerTest : testing::Test {
+    explicit ServerTest(const std::string& database = "") : server({.database = database}) {}
+
     RawAnswer Say(std::string_view bytes) { return RawAnswer(RawClient(server.Port()).Send(bytes).ReadToEnd()); }
     RawAnswer Get(std::string_view path) { return Say(RawClient::Request("GET", path)); }
 
@@ -61,6 +73,10 @@ struct ServerTest : testing::Test {
 
     TestServer server;
     std::int64_t commits = 0;
+};
+
+struct ServerOnStorage : OnStorage, ServerTest {
+    ServerOnStorage() : ServerTest(database.Location()) {}
 };
 
 }  // namespace mivo

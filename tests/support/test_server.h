@@ -11,9 +11,9 @@ namespace mivo {
 
 class TestServer {
 public:
-    /// Without a content folder in the options it serves what Publish is given.
+    /// Without a content folder in the options it serves what Publish is given; without a database it makes a file.
     explicit TestServer(server::Options options = {}) : _options(std::move(options)) {
-        _options.database = _folder / "server.db";
+        if (_options.database.empty()) _options.database = _folder / "server.db";
         _options.syncToDisk = false;
         if (_options.content.empty()) _options.content = _folder / "content";
         Start();

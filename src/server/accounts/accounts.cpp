@@ -50,9 +50,8 @@ Identity IdentityOf(Storage& storage, const protocol::Credential& credential) {
 
 }  // namespace
 
-Account Authenticate(Storage& storage, const std::string& token) {
-    if (token.empty()) throw Refusal(Status::Unauthorized, "A token is needed.");
-    auto account = storage.FindSession(HashToken(token));
+Account Authenticate(Storage& storage, const std::string& tokenHash) {
+    auto account = storage.FindSession(tokenHash);
     if (!account) throw Refusal(Status::Unauthorized, "The token is unknown.");
     return *account;
 }

@@ -5,7 +5,7 @@
 
 namespace mivo::server {
 
-Account Authenticate(Storage& storage, const std::string& token);
+Account Authenticate(Storage& storage, const std::string& tokenHash);
 
 protocol::Session SignInAsGuest(Storage& storage);
 /// Opens the account that the credential's identity is linked to, or a new one when it is linked to none.

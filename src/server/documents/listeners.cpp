@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/storage/storage.h"
+
 namespace mivo::server {
 namespace {
 
@@ -44,6 +46,7 @@ void Listeners::Add(const std::string& account, const std::string& writer, Answe
 }
 
 void Listeners::Wake(const std::string& account, const std::string& writer) {
+    if (account == Database::EveryAccount) return AnswerThoseDueBy(SteadyClock::time_point::max());
     DueAnswers due;
     const std::lock_guard lock(_mutex);
     const auto found = _byAccount.find(account);
@@ -52,12 +55,11 @@ void Listeners::Wake(const std::string& account, const std::string& writer) {
     if (found->second.empty()) _byAccount.erase(found);
 }
 
-void Listeners::AnswerOverdue() {
+void Listeners::AnswerThoseDueBy(SteadyClock::time_point time) {
     DueAnswers due;
     const std::lock_guard lock(_mutex);
-    const auto now = SteadyClock::now();
     for (auto& [account, listeners] : _byAccount) {
-        due.TakeFrom(listeners, [&](const Listener& listener) { return listener.due <= now; });
+        due.TakeFrom(listeners, [&](const Listener& listener) { return listener.due <= time; });
     }
     std::erase_if(_byAccount, [](const auto& entry) { return entry.second.empty(); });
 }
@@ -67,7 +69,8 @@ void Listeners::Sweep(const std::stop_token& stop) {
     std::mutex sleeping;
     std::unique_lock lock(sleeping);
     std::condition_variable_any alarm;
-    while (!alarm.wait_for(lock, stop, pause, [&] { return stop.stop_requested(); })) AnswerOverdue();
+    while (!alarm.wait_for(lock, stop, pause, [&] { return stop.stop_requested(); }))
+        AnswerThoseDueBy(SteadyClock::now());
 }
 
 }  // namespace mivo::server

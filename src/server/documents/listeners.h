@@ -34,7 +34,7 @@ private:
         Answer answer;
     };
 
-    void AnswerOverdue();
+    void AnswerThoseDueBy(SteadyClock::time_point time);
     void Sweep(const std::stop_token& stop);
 
     std::chrono::milliseconds _listenTime;

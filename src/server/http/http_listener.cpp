@@ -1,6 +1,7 @@
 #include "server/http/http_listener.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -148,6 +149,13 @@ private:
 };
 
 }  // namespace
+
+void AllowManyConnections() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 struct HttpListener::Loop {
     void Accept() {

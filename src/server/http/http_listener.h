@@ -8,6 +8,9 @@
 
 namespace mivo::server {
 
+/// Lifts the process's limit on open files as far as it may go: every listening player holds one.
+void AllowManyConnections();
+
 class HttpListener {
 public:
     /// Runs on the listener's thread, so it hands anything slow to another. It must not throw.

@@ -47,7 +47,9 @@ class Storage {
 public:
     virtual ~Storage() = default;
 
-    virtual void Begin() = 0;
+    /// Begins a transaction that keeps every other writer off the accounts of these sessions until its end.
+    virtual void BeginHolding(std::span<const std::string> tokenHashes) = 0;
+    void Begin() { BeginHolding({}); }
     /// When this returns the changes are durable.
     virtual void Commit() = 0;
     /// Safe at any time; never throws.
@@ -55,7 +57,6 @@ public:
 
     virtual void AddAccount(const std::string& account) = 0;
     virtual void AddSession(const std::string& tokenHash, const std::string& account) = 0;
-    /// Inside a transaction this also keeps every other writer off the account until the end.
     virtual std::optional<Account> FindSession(const std::string& tokenHash) = 0;
     /// False when another account has the uid.
     virtual bool ClaimUid(const std::string& account, const std::string& uid) = 0;
@@ -93,6 +94,8 @@ class Database {
 public:
     /// Told, on any thread, that a writer changed an account's documents.
     using Watcher = std::function<void(const std::string& account, const std::string& writer)>;
+    /// Stands for the account when news may have been missed.
+    static constexpr const char* EveryAccount = "";
 
     virtual ~Database() = default;
     /// The connection must not outlive the database.
@@ -102,12 +105,13 @@ public:
 };
 
 struct DatabaseOptions {
+    /// An SQLite file or a postgresql:// URL.
     std::string location;
     bool syncToDisk = true;
     Database::Watcher watcher;
 };
 
-/// Makes the schema on first use. Throws StorageError.
-std::unique_ptr<Database> OpenDatabase(DatabaseOptions options);
+/// Makes the schema on first use. Throws StorageError, which never shows a password.
+std::unique_ptr<Database> OpenDatabase(const DatabaseOptions& options);
 
 }  // namespace mivo::server

@@ -30,13 +30,13 @@ Workers::~Workers() {
     Stop();
 }
 
-void Workers::Submit(Job job, Responder respond) {
+void Workers::Submit(Job job, Responder respond, std::string tokenHash) {
     std::unique_lock lock(_mutex);
     if (_stopping || _waiting.size() >= _capacity) {
         lock.unlock();
         return respond(ErrorResponse(Status::Unavailable, "The server is busy."));
     }
-    _waiting.push_back({std::move(job), std::move(respond)});
+    _waiting.push_back({std::move(job), std::move(respond), std::move(tokenHash)});
     _wake.notify_one();
 }
 
@@ -66,10 +66,18 @@ std::vector<Workers::Task> Workers::Take() {
     return tasks;
 }
 
+void Workers::Begin(Storage& storage, std::span<const Task> tasks) {
+    std::vector<std::string> tokenHashes;
+    for (const Task& task : tasks) {
+        if (!task.tokenHash.empty()) tokenHashes.push_back(task.tokenHash);
+    }
+    storage.BeginHolding(tokenHashes);
+}
+
 void Workers::Run(Storage& storage, std::span<Task> tasks) {
     std::vector<std::optional<Response>> answers;
     try {
-        if (_role == Role::Writers) storage.Begin();
+        if (_role == Role::Writers) Begin(storage, tasks);
         for (const Task& task : tasks) answers.push_back(Answer(task.job, storage));
         if (_role == Role::Writers) storage.Commit();
     } catch (const std::exception& error) {

@@ -1,4 +1,4 @@
-// Threads that each own a database connection and work through one queue of requests.
+// The pool of connections: threads that each own one and work through one queue of requests.
 #pragma once
 
 #include <condition_variable>
@@ -24,7 +24,8 @@ public:
     Workers(Database& database, Role role, int threads, std::size_t capacity);
     ~Workers();
 
-    void Submit(Job job, Responder respond);
+    /// A writer holds the account of the session with that token hash while the job runs.
+    void Submit(Job job, Responder respond, std::string tokenHash = "");
     /// Finishes the jobs that are waiting; later ones are answered as when busy.
     void Stop();
 
@@ -32,10 +33,12 @@ private:
     struct Task {
         Job job;
         Responder respond;
+        std::string tokenHash;
     };
 
     void Work(Storage& storage);
     std::vector<Task> Take();
+    static void Begin(Storage& storage, std::span<const Task> tasks);
     void Run(Storage& storage, std::span<Task> tasks);
 
     Role _role;
