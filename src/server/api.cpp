@@ -54,12 +54,13 @@ struct Api::Call {
 
     /// Has the workers run `job(storage, account)` for the player whose token came with the request.
     template <class PlayerJob>
-    void AsPlayer(Workers& workers, PlayerJob job) const {
+    void AsPlayer(Workers& workers, PlayerJob job, Hold hold = {}) const {
         if (request.token.empty()) throw Refusal(Status::Unauthorized, "A token is needed.");
-        const std::string hash = HashToken(request.token);
-        workers.Submit(
-            [hash, job = std::move(job)](Storage& storage) { return job(storage, Authenticate(storage, hash)); },
-            respond, hash);
+        hold.tokenHash = HashToken(request.token);
+        auto authenticated = [hash = hold.tokenHash, job = std::move(job)](Storage& storage) {
+            return job(storage, Authenticate(storage, hash));
+        };
+        workers.Submit(std::move(authenticated), respond, std::move(hold));
     }
 };
 
@@ -149,25 +150,31 @@ void Api::Query(const Call& call) {
 }
 
 void Api::Commit(const Call& call) {
-    call.AsPlayer(_writers, [commit = call.Body<protocol::Commit>()](Storage& storage, const Account& account) {
-        const Verdict verdict = ApplyCommit(storage, account, commit);
-        Value answer = protocol::CommitAnswer{verdict.outcome, storage.LoadDocuments(account.id, commit.since)};
+    auto commit = call.Body<protocol::Commit>();
+    CheckForm(commit);
+    Hold hold = HoldFor(commit);
+    auto apply = [commit = std::move(commit)](Storage& storage, const Account& account) {
+        Verdict verdict = ApplyCommit(storage, account, commit);
+        Value answer = protocol::CommitAnswer{verdict.outcome, std::move(verdict.changed)};
         if (!verdict.reason.empty()) answer[protocol::ErrorKey] = verdict.reason;
         return JsonResponse(answer, StatusOf(verdict.outcome));
-    });
+    };
+    call.AsPlayer(_writers, std::move(apply), std::move(hold));
 }
 
 void Api::Changes(const Call& call) {
-    call.AsPlayer(_readers,
-                  [this, asked = call.Body<protocol::ChangesRequest>(), respond = call.respond](
-                      Storage& storage, const Account& account) -> std::optional<Response> {
-                      if (asked.waitingWriter.empty())
-                          return JsonResponse(Found{storage.LoadDocuments(account.id, asked.since)});
-                      if (!protocol::IsWriterName(asked.waitingWriter))
-                          throw Refusal(Status::BadRequest, "That is no writer's name.");
-                      Listen(storage, account, asked, respond);
-                      return std::nullopt;
-                  });
+    const auto asked = call.Body<protocol::ChangesRequest>();
+    const bool waits = !asked.waitingWriter.empty();
+    if (waits && !protocol::IsWriterName(asked.waitingWriter))
+        throw Refusal(Status::BadRequest, "That is no writer's name.");
+    auto answer = [=, this, respond = call.respond](Storage& storage,
+                                                    const Account& account) -> std::optional<Response> {
+        if (!waits || account.sequence > asked.since)
+            return JsonResponse(Found{storage.LoadDocuments(account.id, asked.since)});
+        Listen(storage, account, asked, respond);
+        return std::nullopt;
+    };
+    call.AsPlayer(_readers, std::move(answer));
 }
 
 void Api::Listen(Storage& storage, const Account& account, const protocol::ChangesRequest& asked,
@@ -175,8 +182,9 @@ void Api::Listen(Storage& storage, const Account& account, const protocol::Chang
     const Workers::Job readChanges = [id = account.id, since = asked.since](Storage& later) {
         return JsonResponse(Found{later.LoadDocuments(id, since)});
     };
-    _listeners->Add(account.id, asked.waitingWriter,
-                    [this, readChanges, respond] { _readers.Submit(readChanges, respond); });
+    _listeners->Add(account.id, asked.waitingWriter, [this, readChanges, respond](bool changed) {
+        changed ? _readers.Submit(readChanges, respond) : respond(JsonResponse(Found{}));
+    });
     // Looking only after joining the listeners leaves no moment in which a change could go unheard.
     if (!storage.LoadDocuments(account.id, asked.since).empty()) _listeners->Wake(account.id, "");
 }

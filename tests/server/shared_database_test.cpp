@@ -56,11 +56,14 @@ TEST_F(SharedDatabase, TransactionsThroughBothLoseNoUpdate) {
     EXPECT_EQ(first.Stored().LoadDocument(player.account, item).fields["value"], 60);
 }
 
-TEST_F(SharedDatabase, AChangeWhoseNewsWasLostIsHeardAllTheSame) {
+TEST_F(SharedDatabase, ListenersAreSentToAskAgainWhenNewsMayHaveBeenLost) {
     auto heard = Listen(first);
     server::PostgresConnection sql(database.Location(), false);
-    sql.Select("INSERT INTO documents VALUES ($1, $2, 1, NULL, NULL, '{}')", {player.account, item});
     sql.Select("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE query LIKE 'LISTEN%'");
+    EXPECT_EQ(heard.get().status, 200);
+
+    heard = Listen(first);
+    Post(second.Port(), route::Commit, player.token, Setting("hand", 1, 5));
     EXPECT_EQ(heard.get().Json()["documents"].size(), 1u);
 }
 

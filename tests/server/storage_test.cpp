@@ -39,6 +39,27 @@ TEST_P(Storage, WhatIsTakenIsRefusedAndTheTransactionGoesOn) {
     EXPECT_FALSE(storage->FindCredential("credential", now + CredentialLife));
 }
 
+TEST_P(Storage, AHeldAccountReadsAsItIsWhateverWasForeseen) {
+    const std::vector<Document> old{{"users/a", {{"n", 1}}, 1}, {"users/a/items/1", {{"n", 1}}, 1}};
+    const Document fresh{"users/a", {{"n", 2}}, 2};
+    storage->AddSession("phone", "a");
+    storage->AddSession("tablet", "a");
+    storage->SaveDocuments({"a", 1}, "w", old);
+    storage->SaveReceipt("a", "w", {7, Outcome::Applied});
+    storage->Commit();
+
+    storage->BeginHolding(
+        std::vector<server::Hold>{{"phone", "w", {"users/a"}, 0}, {"nobody"}, {"tablet", "x", {"users/a"}, 1}});
+    EXPECT_FALSE(storage->FindSession("nobody"));
+    EXPECT_EQ(storage->FindReceipt("a", "w").value().number, 7);
+    EXPECT_FALSE(storage->FindReceipt("a", "x"));
+    EXPECT_EQ(Value(storage->LoadDocuments("a", 0)), Value(old));
+    EXPECT_EQ(Value(storage->LoadDocument("a", old[1].path)), Value(old[1]));
+    storage->SaveDocuments({"a", 2}, "w", {&fresh, 1});
+    EXPECT_EQ(storage->FindSession("tablet").value().sequence, 2);
+    EXPECT_EQ(Value(storage->LoadDocument("a", "users/a")), Value(fresh));
+}
+
 TEST_P(Storage, AFailedTransactionLeavesNothingAndTheNextKeepsAnyText) {
     const std::string odd("'$1 \\ \0 \xF0\x9F\x8D\x80", 12);
     const Document document{"ranking/7", {{RankDateKey, odd}, {RankStageKey, -1}}, 5'000'000'000};

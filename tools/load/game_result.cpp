@@ -18,8 +18,8 @@ std::string UidOf(const std::string& account) {
     return std::to_string(std::stoll(account.substr(0, 15), nullptr, 16));
 }
 
-Fields User(const std::string& account, std::int64_t stage) {
-    static const Fields usual = Fields::parse(R"({
+FieldMap User(const std::string& account, std::int64_t stage) {
+    static const FieldMap usual = FieldMap::parse(R"({
         "logintype": "Guest", "selectSkinKey": 1, "device_model": "Load tool", "os_version": "Linux 6.1",
         "stamina_refillTime": null, "unltd_stamina_startTime": null, "unltd_stamina_endTime": null,
         "deviceUniqueIdentifier": "0123456789abcdef0123456789abcdef", "tutorialClearList": "1,2,3,4,5,6,7,8",
@@ -29,7 +29,7 @@ Fields User(const std::string& account, std::int64_t stage) {
         "cumulativeLogin": {"group": 1, "step": 2, "receiveTime": {"$time": 1800000000000000}},
         "remainTimeEvent": {"group": 1, "step": 2, "cumulativeTime": 300, "eventStartTime": {"$time": 1800000000000000}}
     })");
-    Fields user = usual;
+    FieldMap user = usual;
     user[UidKey] = UidOf(account);
     user[AccountKey] = account;
     user[RankStageKey] = stage;

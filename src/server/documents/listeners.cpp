@@ -8,15 +8,15 @@ namespace mivo::server {
 namespace {
 
 constexpr std::size_t MaxListenersOfAccount = 16;
-constexpr int SweepsInListenTime = 90;
+constexpr int SweepsInListenTime = 300;
 
 /// Answers are called once the lock is released, as they may come back for it.
 class DueAnswers {
 public:
-    DueAnswers() = default;
+    explicit DueAnswers(bool changed = false) : _changed(changed) {}
     DueAnswers(const DueAnswers&) = delete;
     ~DueAnswers() {
-        for (const auto& answer : _answers) answer();
+        for (const auto& answer : _answers) answer(_changed);
     }
 
     template <class Listener, class Predicate>
@@ -28,6 +28,7 @@ public:
     }
 
 private:
+    bool _changed;
     std::vector<Listeners::Answer> _answers;
 };
 
@@ -42,12 +43,17 @@ void Listeners::Add(const std::string& account, const std::string& writer, Answe
     auto& listeners = _byAccount[account];
     const Listener* oldest = listeners.size() >= MaxListenersOfAccount ? &listeners.front() : nullptr;
     due.TakeFrom(listeners, [&](const Listener& listener) { return listener.writer == writer || &listener == oldest; });
-    listeners.push_back({writer, SteadyClock::now() + _listenTime, std::move(answer)});
+    // Times differ by up to a third, or players who came together, after a restart say, would come back together for
+    // ever.
+    _turn = (_turn + 1) % SweepsInListenTime;
+    const auto time = _listenTime - _listenTime * _turn / (3 * SweepsInListenTime);
+    listeners.push_back({writer, SteadyClock::now() + time, std::move(answer)});
 }
 
 void Listeners::Wake(const std::string& account, const std::string& writer) {
+    // Each then asks again, and so learns what it has missed.
     if (account == Database::EveryAccount) return AnswerThoseDueBy(SteadyClock::time_point::max());
-    DueAnswers due;
+    DueAnswers due(true);
     const std::lock_guard lock(_mutex);
     const auto found = _byAccount.find(account);
     if (found == _byAccount.end()) return;

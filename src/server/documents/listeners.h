@@ -14,12 +14,12 @@ namespace mivo::server {
 /// For any thread.
 class Listeners {
 public:
-    using Answer = std::function<void()>;
+    using Answer = std::function<void(bool changed)>;
 
     explicit Listeners(std::chrono::milliseconds listenTime);
 
-    /// `answer` is called once: when another writer changes the account, when the time is up, or when a newer listener
-    /// takes this one's place.
+    /// `answer` is called once: with true when another writer changes the account; with false when the time is up, or
+    /// when a newer listener takes this one's place.
     void Add(const std::string& account, const std::string& writer, Answer answer);
     /// The writer itself is left waiting: it hears of its own changes in the answer to its commit.
     void Wake(const std::string& account, const std::string& writer);
@@ -40,6 +40,7 @@ private:
     std::chrono::milliseconds _listenTime;
     std::mutex _mutex;
     std::unordered_map<std::string, std::vector<Listener>> _byAccount;
+    int _turn = 0;
     std::jthread _sweeper;
 };
 

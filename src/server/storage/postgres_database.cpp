@@ -1,10 +1,10 @@
 // Storage in PostgreSQL, which any number of servers may share.
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "base/strings.h"
 #include "server/storage/databases.h"
 #include "server/storage/postgres_news.h"
+#include "server/storage/postgres_storage.h"
 
 namespace mivo::server {
 namespace {
@@ -43,27 +43,6 @@ void MakeSchema(PostgresConnection sql) {
         sql.RunScript(ReplaceAll(Schema, "{key}", R"(TEXT COLLATE "C")").c_str());
     sql.Commit();
 }
-
-class PostgresStorage : public SqlStorage {
-public:
-    explicit PostgresStorage(const DatabaseOptions& options)
-        : SqlStorage(std::make_unique<PostgresConnection>(options.location, options.syncToDisk)) {}
-
-    // All at once and in one order, so that two transactions never each hold an account that the other waits for.
-    void BeginHolding(std::span<const std::string> tokenHashes) override {
-        Sql().Begin();
-        if (tokenHashes.empty()) return;
-        Sql().Run(
-            "SELECT 1 FROM accounts WHERE id = ANY (ARRAY (SELECT account FROM sessions "
-            "WHERE token_hash = ANY (string_to_array($1, ' ')))) ORDER BY id FOR UPDATE",
-            {fmt::to_string(fmt::join(tokenHashes, " "))});
-    }
-
-    void Commit() override {
-        Announce(Sql(), TakeChanges());
-        Sql().Commit();
-    }
-};
 
 class PostgresDatabase : public Database {
 public:

@@ -14,11 +14,6 @@ std::int64_t Count(Timestamp time) {
     return time.time_since_epoch().count();
 }
 
-std::int64_t ReadNumber(const std::string& text) {
-    if (const auto number = ParseNumber<std::int64_t>(text)) return *number;
-    throw StorageError("a stored value is not a number");
-}
-
 protocol::Value ReadJson(const std::string& text) {
     if (text.empty()) return nullptr;
     protocol::Value value = protocol::Value::parse(text, nullptr, false);
@@ -26,9 +21,9 @@ protocol::Value ReadJson(const std::string& text) {
     return value;
 }
 
-std::vector<Document> ReadDocuments(SqlRows rows) {
+std::vector<Document> ReadDocuments(const SqlRows& rows) {
     std::vector<Document> documents;
-    for (SqlRow& row : rows) documents.push_back({std::move(row[0]), ReadJson(row[1]), ReadNumber(row[2])});
+    for (const SqlRow& row : rows) documents.push_back(ReadDocument(row));
     return documents;
 }
 
@@ -52,6 +47,23 @@ void SaveDocument(SqlConnection& sql, const std::string& owner, const Document& 
 
 }  // namespace
 
+std::int64_t ReadNumber(const std::string& text) {
+    if (const auto number = ParseNumber<std::int64_t>(text)) return *number;
+    throw StorageError("a stored value is not a number");
+}
+
+Account ReadAccount(std::span<const std::string> columns) {
+    return {columns[0], ReadNumber(columns[1]), columns[2]};
+}
+
+Receipt ReadReceipt(std::span<const std::string> columns) {
+    return {ReadNumber(columns[0]), static_cast<protocol::Outcome>(ReadNumber(columns[1]))};
+}
+
+Document ReadDocument(std::span<const std::string> columns) {
+    return {columns[0], ReadJson(columns[1]), ReadNumber(columns[2])};
+}
+
 void SqlStorage::Rollback() {
     _changes.clear();
     _sql->Rollback();
@@ -70,7 +82,7 @@ std::optional<Account> SqlStorage::FindSession(const std::string& tokenHash) {
         "SELECT id, sequence, uid FROM accounts WHERE id = (SELECT account FROM sessions WHERE token_hash = $1)",
         {tokenHash});
     if (rows.empty()) return std::nullopt;
-    return Account{rows[0][0], ReadNumber(rows[0][1]), rows[0][2]};
+    return ReadAccount(rows[0]);
 }
 
 // When two transactions pass the check at once, the unique index fails the later, and its next try is told false.
@@ -78,6 +90,7 @@ bool SqlStorage::ClaimUid(const std::string& account, const std::string& uid) {
     constexpr const char* Claim =
         "UPDATE accounts SET uid = $1 WHERE id = $2 "
         "AND NOT EXISTS (SELECT 1 FROM accounts WHERE uid = $1 AND id <> $2) RETURNING 1";
+    WillChange(account);
     return !_sql->Select(Claim, {uid, account}).empty();
 }
 
@@ -133,6 +146,7 @@ std::vector<Document> SqlStorage::LoadRanking(int limit) {
 }
 
 void SqlStorage::SaveDocuments(const Account& owner, const std::string& writer, std::span<const Document> documents) {
+    WillChange(owner.id);
     for (const Document& document : documents) SaveDocument(*_sql, owner.id, document);
     _sql->Run("UPDATE accounts SET sequence = $1 WHERE id = $2", {owner.sequence, owner.id});
     _changes.push_back({owner.id, writer});
@@ -142,10 +156,11 @@ std::optional<Receipt> SqlStorage::FindReceipt(const std::string& account, const
     const SqlRows rows =
         _sql->Select("SELECT number, outcome FROM receipts WHERE account = $1 AND writer = $2", {account, writer});
     if (rows.empty()) return std::nullopt;
-    return Receipt{ReadNumber(rows[0][0]), static_cast<protocol::Outcome>(ReadNumber(rows[0][1]))};
+    return ReadReceipt(rows[0]);
 }
 
 void SqlStorage::SaveReceipt(const std::string& account, const std::string& writer, Receipt receipt) {
+    WillChange(account);
     _sql->Run(
         "INSERT INTO receipts VALUES ($1, $2, $3, $4) ON CONFLICT (account, writer) "
         "DO UPDATE SET number = $3, outcome = $4",

@@ -12,6 +12,12 @@ struct Change {
     std::string writer;
 };
 
+// Each reads the first columns, which are in the order of the members.
+std::int64_t ReadNumber(const std::string& text);
+Account ReadAccount(std::span<const std::string> columns);
+Receipt ReadReceipt(std::span<const std::string> columns);
+protocol::Document ReadDocument(std::span<const std::string> columns);
+
 class SqlStorage : public Storage {
 public:
     explicit SqlStorage(std::unique_ptr<SqlConnection> connection) : _sql(std::move(connection)) {}
@@ -43,6 +49,9 @@ public:
     std::vector<protocol::Event> LoadEvents(const std::string& account) override;
 
 protected:
+    /// Called before the account's row, documents or receipts are written.
+    virtual void WillChange(const std::string& /*account*/) {}
+
     SqlConnection& Sql() { return *_sql; }
     /// What this transaction has saved since the last call.
     std::vector<Change> TakeChanges() { return std::exchange(_changes, {}); }

@@ -41,7 +41,7 @@ public:
           _watcher(options.watcher) {}
 
     // The lock on the file holds every account.
-    void BeginHolding(std::span<const std::string>) override { Sql().Begin(); }
+    void BeginHolding(std::span<const Hold>) override { Sql().Begin(); }
 
     void Commit() override {
         Sql().Commit();

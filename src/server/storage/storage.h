@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -41,14 +42,24 @@ struct Receipt {
     protocol::Outcome outcome = protocol::Outcome::Refused;
 };
 
+/// A transaction's claim on the account of a session.
+struct Hold {
+    std::string tokenHash;
+    /// What it expects to read there, for a storage that gains by reading ahead: this writer's receipt, these documents
+    /// and those changed since. It may read anything else all the same.
+    std::string writer;
+    std::vector<std::string> paths;
+    std::int64_t since = std::numeric_limits<std::int64_t>::max();
+};
+
 /// One connection, for one thread at a time. Outside a transaction it only reads, each call from one snapshot.
 /// Every call may throw StorageError.
 class Storage {
 public:
     virtual ~Storage() = default;
 
-    /// Begins a transaction that keeps every other writer off the accounts of these sessions until its end.
-    virtual void BeginHolding(std::span<const std::string> tokenHashes) = 0;
+    /// Begins a transaction that keeps every other writer off the accounts until its end.
+    virtual void BeginHolding(std::span<const Hold> holds) = 0;
     void Begin() { BeginHolding({}); }
     /// When this returns the changes are durable.
     virtual void Commit() = 0;

@@ -30,13 +30,13 @@ Workers::~Workers() {
     Stop();
 }
 
-void Workers::Submit(Job job, Responder respond, std::string tokenHash) {
+void Workers::Submit(Job job, Responder respond, Hold hold) {
     std::unique_lock lock(_mutex);
     if (_stopping || _waiting.size() >= _capacity) {
         lock.unlock();
         return respond(ErrorResponse(Status::Unavailable, "The server is busy."));
     }
-    _waiting.push_back({std::move(job), std::move(respond), std::move(tokenHash)});
+    _waiting.push_back({std::move(job), std::move(respond), std::move(hold)});
     _wake.notify_one();
 }
 
@@ -67,11 +67,11 @@ std::vector<Workers::Task> Workers::Take() {
 }
 
 void Workers::Begin(Storage& storage, std::span<const Task> tasks) {
-    std::vector<std::string> tokenHashes;
+    std::vector<Hold> holds;
     for (const Task& task : tasks) {
-        if (!task.tokenHash.empty()) tokenHashes.push_back(task.tokenHash);
+        if (!task.hold.tokenHash.empty()) holds.push_back(task.hold);
     }
-    storage.BeginHolding(tokenHashes);
+    storage.BeginHolding(holds);
 }
 
 void Workers::Run(Storage& storage, std::span<Task> tasks) {

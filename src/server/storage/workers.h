@@ -24,8 +24,8 @@ public:
     Workers(Database& database, Role role, int threads, std::size_t capacity);
     ~Workers();
 
-    /// A writer holds the account of the session with that token hash while the job runs.
-    void Submit(Job job, Responder respond, std::string tokenHash = "");
+    /// A writer takes the hold, if it names a session, before the job runs.
+    void Submit(Job job, Responder respond, Hold hold = {});
     /// Finishes the jobs that are waiting; later ones are answered as when busy.
     void Stop();
 
@@ -33,7 +33,7 @@ private:
     struct Task {
         Job job;
         Responder respond;
-        std::string tokenHash;
+        Hold hold;
     };
 
     void Work(Storage& storage);
