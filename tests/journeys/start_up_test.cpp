@@ -89,10 +89,10 @@ TEST_F(StartUp, ALoginThatFailsIsTriedAgain) {
     Do("until UI_CommonPopup_AgreementTerm \n wait 1");
     server.Stop();
     Do("tap Button_Ok \n until Button_Yes \n wait 1 \n tap Button_Yes");
-    Message();
+    EXPECT_THAT(Message(), HasSubstr("signed in"));
     EXPECT_THROW(Do("player"), pilot::Failure);
     server.Start();
-    Do("home \n player");
+    Do("tap Button_OK \n until UI_MainPanel 10 \n home \n player");
 }
 
 struct HostFault {
@@ -169,6 +169,14 @@ TEST_F(StartUp, FiveSecondsOfflineLeadToTheTitleAndTheNetworkLeadsBack) {
     Do("tap Button_OK \n gone UI_MainPanel 1 \n until TitleLoading 1 \n wait 2 \n gone UI_MainPanel 0");
     Do("network on \n until UI_MainPanel 10 \n home \n tap Tab_Shop \n until UI_MainPanel_ShopTab 1");
     EXPECT_EQ(Do("player"), player);
+}
+
+TEST_F(StartUp, ATutorialThatTheNetworkCutShortDoesNotHoldUpTheNextArrival) {
+    Start();
+    Do("until UI_CommonPopup_AgreementTerm \n wait 1 \n tap Button_Ok \n until Button_Yes \n wait 1 \n tap Button_Yes");
+    Do("until UI_TutorialPanel \n network off");
+    Message();
+    Do("network on \n tap Button_OK \n gone UI_MainPanel 1 \n home");
 }
 
 }  // namespace

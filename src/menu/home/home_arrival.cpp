@@ -82,16 +82,16 @@ void UI_MainPanel_HomeTab::ReceiveDailyLogin(Callback action) {
         opening._data_object = action;
         SoundManager::Instance().PlayEFXSound(SOUND_LIST::UI_Common_Click);
         UIManager::Instance().OpenUI(Calendar, opening);
-        if (!UIManager::Instance().GetUI(Calendar)) action();
     }));
 }
 
 void UI_MainPanel_HomeTab::FlyGameCoins() {
     if (!WasCleared()) return _ChangeState(State::RemainTimeEvent);
-    StartCoinEffect(_reservedCoin, false, Guarded(this, [this] {
-                        _reservedCoin = 0;
-                        _ChangeState(State::RemainTimeEvent);
-                    }));
+    // The flight stops with this page, so it cannot outlive it.
+    StartCoinEffect(_reservedCoin, false, [this] {
+        _reservedCoin = 0;
+        _ChangeState(State::RemainTimeEvent);
+    });
 }
 
 void UI_MainPanel_HomeTab::UpdateEvent() {

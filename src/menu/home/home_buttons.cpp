@@ -18,10 +18,10 @@ void UI_MainPanel_HomeTab::_OnHandle_Start() {
     ui.CloseAllPopupUI();
     if (!player.IsEnougthStamina()) return ui.OpenUI(E_UIType::UI_CommonPopup_RefillStamina);
 
-    PlayerData().GameStart(stage, Guarded(this, [](const PacketPtr&, bool success) {
-                               if (!success)
-                                   return UIManager::Instance().OpenUI(E_UIType::UI_CommonPopup_RefillStamina);
-                           }));
+    const auto answered = Guarded(this, [](const PacketPtr&, bool success) {
+        if (!success) return UIManager::Instance().OpenUI(E_UIType::UI_CommonPopup_RefillStamina);
+    });
+    PlayerData().GameStart(stage, answered);
 }
 
 void UI_MainPanel_HomeTab::_OnHandle_RefillStamina() {

@@ -46,10 +46,6 @@ void TitleSceneObject::OnFrame() {
         case Step::StartCachingBundles: return AwaitBundles();
         case Step::DataLoad: return AwaitData();
         case Step::End: return AwaitAnimations();
-        case Step::CheckLogin:
-            // A sign-in that fails shows a box of its own, and never answers.
-            if (isBoxShown) RestUntilAnswered(Step::CheckLogin);
-            return;
         default: return;
     }
 }

@@ -42,8 +42,11 @@ SignIn& FireBaseAuth_Proccess::Account() {
 void FireBaseAuth_Proccess::TryGuestLogin(NetCallback cb) {
     Account().SignOut();
     Account().AsGuest(Guarded(this, [this, cb = std::move(cb)](const std::string& error) {
-        if (!error.empty()) return Prompts::Current().Tell("FireBase SignInAnonymouslyAsync error" + error);
-        FireBaseManager::Instance().FireStore.Login(_user->UserId, cb, true);
+        if (error.empty()) return FireBaseManager::Instance().FireStore.Login(_user->UserId, cb, true);
+        Prompts::Current().Tell("FireBase SignInAnonymouslyAsync error" + error);
+        const auto failure = std::make_shared<LoginPacket>();
+        failure->ERROR = packet_error::StoreFailed;
+        if (cb) cb(*failure);
     }));
 }
 

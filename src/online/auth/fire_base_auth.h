@@ -26,7 +26,7 @@ public:
     void Init();
     const std::optional<SignedInUser>& User() const { return _user; }
 
-    /// Makes a new guest and logs it in to the store, which answers `cb`. A failure shows a box and answers nothing.
+    /// Makes a new guest and logs it in to the store, which answers `cb`. A failure shows a box, and answers too.
     void TryGuestLogin(NetCallback cb);
     void TryGPGSLogin();
     void TryFacebookLogin();

@@ -7,6 +7,7 @@
 #include "data/player/player_info.h"
 #include "engine/assets/text_asset.h"
 #include "engine/scene/object_template.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/widgets/canvas.h"
 #include "online/fire_base_manager.h"
 #include "puzzle/stage_messages.h"
@@ -27,6 +28,12 @@ bool IsBoardBuilt() {
 }  // namespace
 
 MIVO_COMPONENT(TutorialManager);
+
+void TutorialManager::OnCreate() {
+    SingletonMono::OnCreate();
+    // A return to the title destroys the screens that a tutorial is waiting on.
+    if (!IsDoomed()) SceneLoader::Current().loaded.Add(this, [this](int) { Abandon(); });
+}
 
 void TutorialManager::OnDestroy() {
     _ClearedTutorialData.Destroy();
@@ -179,6 +186,14 @@ void TutorialManager::_FinishTutorial() {
     // Before the callbacks, one of which may start the next tutorial.
     UIManager::Instance().CloseWindow(E_UIType::UI_TutorialPanel);
     AnswerChecks();
+}
+
+void TutorialManager::Abandon() {
+    CurrentTutorialData.reset();
+    IsPlayingTutorial = false;
+    TutorialStepQueue.clear();
+    _callbacks.clear();
+    coWaitforInGameObjectLoadComplete.Stop();
 }
 
 void TutorialManager::OfferItem(int itemKey) {

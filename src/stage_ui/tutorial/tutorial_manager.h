@@ -33,6 +33,7 @@ public:
     bool isInitialized = false;
 
 protected:
+    void OnCreate() override;
     void OnDestroy() override;
 
 private:
@@ -49,6 +50,8 @@ private:
     bool OpenPopup(const TutorialStepData& step, E_UIType popup);
     void BlockTouches(float seconds);
     void _FinishTutorial();
+    /// Drops the tutorial under way, which stays unseen, and the checks that wait for it.
+    void Abandon();
     void OfferItem(int itemKey);
     void AnswerChecks();
 
