@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/game_root.h"
+#include "app/stage_wiring.h"
 #include "app/tutorial_wiring.h"
 #include "core/root/game_scene_type.h"
 #include "core/settings/app_settings.h"
@@ -22,6 +23,7 @@ void ConnectLayers(const AppOptions& options, const std::string& serverUrl) {
     Cloud::Open({serverUrl, Device::Current().homeFolder / (options.server.empty() ? "account-local" : "account")});
     RootConnections::Connect(std::make_unique<GameRoot>());
     ConnectOnlineServices();
+    ConnectStage();
     ConnectTutorials();
 }
 

@@ -6,6 +6,7 @@
 #include "menu/home/home_rules.h"
 #include "menu/home/home_tab.h"
 #include "menu/main/main_panel.h"
+#include "puzzle/manager/ingame_manager.h"
 #include "ui/screens/ui_manager.h"
 
 namespace mivo {
@@ -18,10 +19,11 @@ void UI_MainPanel_HomeTab::_OnHandle_Start() {
     ui.CloseAllPopupUI();
     if (!player.IsEnougthStamina()) return ui.OpenUI(E_UIType::UI_CommonPopup_RefillStamina);
 
-    const auto answered = Guarded(this, [](const PacketPtr&, bool success) {
+    const auto onAnswer = [stage](const PacketPtr&, bool success) {
         if (!success) return UIManager::Instance().OpenUI(E_UIType::UI_CommonPopup_RefillStamina);
-    });
-    PlayerData().GameStart(stage, answered);
+        InGameManager::Instance().GameStart(stage, true);
+    };
+    PlayerData().GameStart(stage, Guarded(this, onAnswer));
 }
 
 void UI_MainPanel_HomeTab::_OnHandle_RefillStamina() {

@@ -102,12 +102,14 @@ private:
 
     void _SetCurrentState(E_State state);
     void ShowStageObjects();
+    void HideStageObjects();
     void JoinPanel();
     Routine _Co_DelayStart(bool isSceneChange, int stageKey);
     Routine _coWaitforUntilCompleteTutorial(int stageKey);
     void _GameStart();
     void OnResult(const PacketPtr& packet, bool isClear);
     void ReportPlayEnd(const std::string& outcome, float remainTime);
+    static void TellRefusal(const PacketPtr& packet);
     void _ChangeLobby(const std::any& mainPanelParam);
 
     Ref<InGameTouchScript> _ingameTouch;
