@@ -11,6 +11,7 @@
 #include "engine/scene/scene_loader.h"
 #include "online/online_wiring.h"
 #include "services/cloud/cloud.h"
+#include "stage_ui/panel/panel_status.h"
 
 namespace mivo {
 
@@ -24,6 +25,7 @@ void ConnectLayers(const AppOptions& options, const std::string& serverUrl) {
     RootConnections::Connect(std::make_unique<GameRoot>());
     ConnectOnlineServices();
     ConnectStage();
+    Connect<StageStatus>(std::make_unique<PanelStatus>());
     ConnectTutorials();
 }
 

@@ -15,7 +15,7 @@ constexpr double Limit = 300;
 constexpr double Pause = 0.6;
 
 /// A popup is left by the first of these that it shows.
-constexpr std::string_view WaysOut[] = {"Button_Close", "Button_Ok", "Button_OK", "Button_Continue"};
+constexpr std::string_view WaysOut[] = {"CoverBtn", "Button_Close", "Button_Ok", "Button_OK", "Button_Continue"};
 
 /// The topmost screen that wants something of the player; a toast does not.
 const UIBase* TopScreen() {
