@@ -1,7 +1,8 @@
-// Two devices and one shared server. The second device is a pilot in a process of its own.
+// Two devices and a shared server, or two on one database. The second device is a pilot in a process of its own.
 #include <gmock/gmock.h>
 
 #include "engine/device/device.h"
+#include "load/scratch.h"
 #include "support/journey_test.h"
 #include "support/shell.h"
 #include "support/test_server.h"
@@ -40,11 +41,13 @@ constexpr const char* SignInAsAda = R"(
     home
     player)";
 
-using AccountJourney = JourneyTest;
+struct AccountJourney : JourneyTest {
+    /// A second device takes the account over with its progress, and the first is told.
+    void TakeOver(const TestServer& ofFirst, const TestServer& ofSecond);
+};
 
-TEST_F(AccountJourney, ASecondDeviceTakesOverWithTheProgressAndTheFirstIsTold) {
-    const TestServer server({.content = ContentFolder() / "host"});
-    options.server = server.Url();
+void AccountJourney::TakeOver(const TestServer& ofFirst, const TestServer& ofSecond) {
+    options.server = ofFirst.Url();
     Start();
     Do(BuyAPack);
     const pilot::Answer first = Do(SignInAsAda);
@@ -52,7 +55,7 @@ TEST_F(AccountJourney, ASecondDeviceTakesOverWithTheProgressAndTheFirstIsTold) {
 
     const TempFolder home;
     const std::string answers = Piped(fmt::format("'{}/../bin/mivo-pilot' --home '{}' --server {}",
-                                                  ProgramFolder().string(), home.Root().string(), server.Url()),
+                                                  ProgramFolder().string(), home.Root().string(), ofSecond.Url()),
                                       SignInAsAda);
     EXPECT_THAT(answers, testing::Not(testing::HasSubstr("error")));
     EXPECT_EQ(pilot::Answer::parse(Split(Trim(answers), '\n').back()), first);
@@ -61,6 +64,17 @@ TEST_F(AccountJourney, ASecondDeviceTakesOverWithTheProgressAndTheFirstIsTold) {
     EXPECT_FALSE(Device::Current().IsQuitting());
     Do("tap Button_OK");
     EXPECT_TRUE(Device::Current().IsQuitting());
+}
+
+TEST_F(AccountJourney, ASecondDeviceTakesOverWithTheProgressAndTheFirstIsTold) {
+    const TestServer server({.content = ContentFolder() / "host"});
+    TakeOver(server, server);
+}
+
+TEST_F(AccountJourney, TheSameAcrossTwoServersOnOnePostgreSQL) {
+    const load::ScratchDatabase database(load::StorageKind::PostgreSQL);
+    const server::Options shared{.database = database.Location(), .content = ContentFolder() / "host"};
+    TakeOver(TestServer(shared), TestServer(shared));
 }
 
 }  // namespace

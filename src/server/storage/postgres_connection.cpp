@@ -142,6 +142,8 @@ std::vector<std::string> PostgresConnection::TakeNotifications() {
 }
 
 void PostgresConnection::Connect() {
+    const auto start = std::chrono::steady_clock::now();
+    if (start < _noConnectingBefore) throw StorageError("the database cannot be reached");
     _statementNames.clear();
     _handle.reset(Open(_url));
     try {
@@ -152,6 +154,9 @@ void PostgresConnection::Connect() {
         RunScript(_syncToDisk ? WaitForDisk : "SET synchronous_commit = off");
     } catch (const StorageError&) {
         _handle.reset();
+        // Rests for as long as it tried, or each waiting request in turn would sit out the time-out of a silent host.
+        const auto end = std::chrono::steady_clock::now();
+        _noConnectingBefore = end + (end - start);
         throw;
     }
 }

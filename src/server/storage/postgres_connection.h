@@ -1,6 +1,7 @@
 // A connection to PostgreSQL that sends writes without waiting for each, and connects again when it has been cut.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <unordered_map>
 
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> _handle;
     std::unordered_map<const char*, std::string> _statementNames;
     bool _inTransaction = false;
+    std::chrono::steady_clock::time_point _noConnectingBefore;
 };
 
 }  // namespace mivo::server

@@ -47,7 +47,8 @@ void MakeSchema(PostgresConnection sql) {
 class PostgresDatabase : public Database {
 public:
     explicit PostgresDatabase(DatabaseOptions options) : _options(std::move(options)) {
-        MakeSchema(PostgresConnection(_options.location, _options.syncToDisk));
+        // Always durable: servers that outlive a crash of the database would not make it again.
+        MakeSchema(PostgresConnection(_options.location, true));
         if (_options.watcher) _news.emplace(_options);
     }
 
