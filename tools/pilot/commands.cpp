@@ -6,6 +6,7 @@
 #include "data/player/player_info.h"
 #include "engine/assets/asset_library.h"
 #include "engine/scene/world.h"
+#include "pilot/bot.h"
 #include "pilot/way_home.h"
 #include "ui/screens/ui_base.h"
 #include "ui/screens/ui_manager.h"
@@ -81,6 +82,13 @@ void Stats(const Call& call) {
     for (const SOUND_LIST sound : SoundManager::Instance().TakePlayedSounds()) sounds.push_back(EnumName(sound));
 }
 
+void Play(const Call& call) {
+    const Tally tally =
+        PlayStages(call.pilot, call.words.empty() ? 1 : static_cast<int>(std::min(call.Number(0), 1e6)));
+    call.answer["cleared"] = tally.cleared;
+    call.answer["failed"] = tally.failed;
+}
+
 constexpr Command Commands[] = {
     {"wait", "S", 1, 1, [](const Call& c) { c.pilot.Wait(c.Number(0)); }},
     {"until", "NAME [S]", 1, 2, [](const Call& c) { c.pilot.Until(c.words[0], c.Limit(1)); }},
@@ -99,6 +107,8 @@ constexpr Command Commands[] = {
     {"screens", "", 0, 0, Screens},
     {"player", "", 0, 0, Player},
     {"home", "", 0, 0, [](const Call& c) { GoHome(c.pilot); }},
+    {"board", "", 0, 0, [](const Call& c) { DescribeBoard(c.answer); }},
+    {"play", "[N]", 0, 1, Play},
     {"stats", "", 0, 0, Stats},
 };
 

@@ -16,6 +16,9 @@ namespace {
 
 constexpr float BackdropMargin = 14;
 constexpr float WidestBackdrop = 704;
+/// The room between the stage panel's bars, and how far a small board is enlarged to use it.
+constexpr Vec2 Room{660, 790};
+constexpr float LargestScale = 1.35f;
 
 }  // namespace
 
@@ -58,7 +61,8 @@ void InGamePlayerBoard::_SetData(int cur_phase) {
 }
 
 void InGamePlayerBoard::_SetBoardScale(const Grid<BlockInfo>& cells) {
-    const float scale = BoardScale(cells, *_mapPhaseData);
+    const Vec2 fit = Room / (_blockSize * Vec2(cells.Width(), cells.Height()));
+    const float scale = std::max(BoardScale(cells, *_mapPhaseData), std::min({fit.x, fit.y, LargestScale}));
     GetTransform().SetScale(scale);
     _grid->_size = _blockSize;
     _grid->_spacing = Vec2(1);

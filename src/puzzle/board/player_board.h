@@ -45,6 +45,7 @@ public:
     const Grid<BlockRef>& Cells() const { return _lstGameBlock; }
     const std::deque<PairBatch>& Que_ClearPairBlocks() const { return _queClearPairBlocks; }
     const std::vector<InGamePairBlock>& OpenPairs() const { return _listRemoveablePairBlock; }
+    const InGamePairBlock& SelectedPair() const { return _curSelectedPairBlock; }
     int comboCount() const { return _comboCount; }
     /// Count while none is armed.
     E_InGameItem_Type CurActiveItemState() const { return _curActiveItemState; }
