@@ -22,7 +22,7 @@ void ConnectLayers(const AppOptions& options, const std::string& serverUrl) {
     settings.contentHost = options.contentHost.empty() ? serverUrl : options.contentHost;
     // A sign-in is good for one database only, so playing on a shared server leaves the local game as it is.
     Cloud::Open({serverUrl, Device::Current().homeFolder / (options.server.empty() ? "account-local" : "account")});
-    RootConnections::Connect(std::make_unique<GameRoot>());
+    Connect<RootConnections>(std::make_unique<GameRoot>());
     ConnectOnlineServices();
     ConnectStage();
     Connect<StageStatus>(std::make_unique<PanelStatus>());

@@ -4,6 +4,7 @@
 #include "core/resources/download/download_manager.h"
 #include "core/settings/app_settings.h"
 #include "data/content/version_info.h"
+#include "data/player/player_info.h"
 #include "support/engine_test.h"
 #include "support/game_data.h"
 #include "support/test_server.h"
@@ -68,6 +69,16 @@ TEST_F(HostedData, ComesFromTheHostOnceAndThenFromTheCache) {
     host.Stop();
     Start();
     ExpectLoaded();
+}
+
+TEST_F(HostedData, AChangeOfLanguageTranslatesTheNamesAgain) {
+    const std::string nameKey = "Text_UI_Item_Hammer_Name";
+    Publish("GameText.json", fmt::format(R"([{{"Key":"{}","English":"Hammer","Italian":"Martello"}}])", nameKey));
+    Start(false);
+    ExpectLoaded();
+    msPlayerInfo::Instance()._user_language = "Italian";
+    msVersionInfo::_SetLanguage();
+    EXPECT_EQ(Data().GetItemInfo(E_Item_Type::Hammer)->Name, "Martello");
 }
 
 TEST_F(HostedData, ADamagedCacheHealsItself) {

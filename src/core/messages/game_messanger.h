@@ -78,6 +78,9 @@ public:
         binder.Channel(type).SendInvoke(type, sendInfo);
     }
 
+    /// Unbinds every handler of every binder.
+    void _Dispose();
+
 private:
     std::array<MessageBinder, 3> _lstMessageBinder{MessageBinder(E_MessageBindType::Native),
                                                    MessageBinder(E_MessageBindType::UI),

@@ -27,26 +27,6 @@ bool BeginsWith(BytesView bytes, BytesView mark) {
     return mark.starts_with(bytes.substr(0, mark.size()));
 }
 
-std::string FromUtf16(BytesView bytes, bool bigEndian) {
-    const auto unitAt = [&](std::size_t at) -> char32_t {
-        if (at + 1 >= bytes.size()) return ReplacementCharacter;
-        return static_cast<unsigned char>(bytes[at + !bigEndian]) << 8 |
-               static_cast<unsigned char>(bytes[at + bigEndian]);
-    };
-    std::string text;
-    for (std::size_t at = 0; at < bytes.size(); at += 2) {
-        char32_t codePoint = unitAt(at);
-        if ((codePoint & 0xFC00) == 0xD800 && (unitAt(at + 2) & 0xFC00) == 0xDC00) {
-            at += 2;
-            codePoint = 0x10000 + ((codePoint & 0x3FF) << 10 | (unitAt(at) & 0x3FF));
-        } else if ((codePoint & 0xF800) == 0xD800) {
-            codePoint = ReplacementCharacter;
-        }
-        AppendUtf8(text, codePoint);
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string ResourceKey(std::string_view path) {
@@ -70,9 +50,8 @@ TextEncoding msResourceUtil::GetEncodingType(BytesView btData) {
 
 std::string msResourceUtil::DecodeText(BytesView bytes) {
     const TextEncoding encoding = GetEncodingType(bytes);
-    if (encoding == TextEncoding::Utf16BigEndian || encoding == TextEncoding::Utf16LittleEndian) {
-        return FromUtf16(bytes, encoding == TextEncoding::Utf16BigEndian);
-    }
+    if (encoding == TextEncoding::Utf16BigEndian) return Utf16ToUtf8(bytes, std::endian::big);
+    if (encoding == TextEncoding::Utf16LittleEndian) return Utf16ToUtf8(bytes, std::endian::little);
     return IsValidUtf8(bytes) ? std::string(bytes) : EncodeUtf8(DecodeUtf8(bytes));
 }
 

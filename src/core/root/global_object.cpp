@@ -36,7 +36,7 @@ void GlobalObject::OnCreate() {
 void GlobalObject::StartServices() {
     if (SceneObject::FindActive(ServiceHubName)) return;
     SceneObject& hub = SceneObject::Create(ServiceHubName, &Object());
-    RootConnections::Current().AddServiceHub(hub);
+    Connected<RootConnections>().AddServiceHub(hub);
     hub.AddComponent<SyncContext>();
 }
 
@@ -45,13 +45,13 @@ void GlobalObject::OnFrame() {
     _time = Time::Now();
 
     // Another message may have taken the box over, and then our answer never comes.
-    _isShowNetworkError &= RootConnections::Current().IsMessageShown();
+    _isShowNetworkError &= Connected<RootConnections>().IsMessageShown();
     if (_isShowNetworkError) return;
     if (WatchNetwork()) return ShowNetworkError();
     if (IsPause) {
         _SetPauseState();
     } else if (Device::Current().input.WasPressed(Key::Back)) {
-        RootConnections::Current().OnBackKey();
+        Connected<RootConnections>().OnBackKey();
     }
 }
 
@@ -81,7 +81,7 @@ bool GlobalObject::WatchNetwork() {
 void GlobalObject::ShowNetworkError() {
     _isShowNetworkError = true;
     _SetPauseState();
-    RootConnections& connections = RootConnections::Current();
+    RootConnections& connections = Connected<RootConnections>();
     const std::string text = connections.Text(NetworkErrorKey, {});
     connections.ShowNetworkError(text == NetworkErrorKey ? BuiltInNetworkError : text,
                                  Guarded(this, [this] { ConfirmNetworkError(); }));
@@ -90,23 +90,23 @@ void GlobalObject::ShowNetworkError() {
 void GlobalObject::ConfirmNetworkError() {
     _isShowNetworkError = false;
     _networkCheckPlayTime = 0;
-    if (RootConnections::Current().IsOnTitleScene()) {
+    if (Connected<RootConnections>().IsOnTitleScene()) {
         Device::Current().Quit();
     } else {
-        RootConnections::Current().GoToTitleScene();
+        Connected<RootConnections>().GoToTitleScene();
     }
 }
 
 void GlobalObject::OnPauseChanged(bool paused) {
-    if (paused && !IsPause) RootConnections::Current().SendReconnectLog();
+    if (paused && !IsPause) Connected<RootConnections>().SendReconnectLog();
     IsPause = paused;
     if (!paused) return;
     _SetPauseState();
-    RootConnections::Current().RescheduleNotifications();
+    Connected<RootConnections>().RescheduleNotifications();
 }
 
 void GlobalObject::_SetPauseState() {
-    RootConnections::Current().PauseStage();
+    Connected<RootConnections>().PauseStage();
 }
 
 void GlobalObject::CameraShake() {

@@ -2,24 +2,20 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "base/connection.h"
 #include "core/util/callback.h"
 
 namespace mivo {
 
 class SceneObject;
 
-/// The application derives from this. As it stands it does nothing, which lets the root run alone.
+/// The application connects its own before the first scene. As it stands it does nothing, so the root can run alone.
 class RootConnections {
 public:
-    static RootConnections& Current();
-    /// Comes before the first scene.
-    static void Connect(std::unique_ptr<RootConnections> connections);
-
     virtual ~RootConnections() = default;
 
     /// Adds the hub of the online services to the object that the root has made for it.

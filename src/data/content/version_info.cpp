@@ -32,6 +32,15 @@ VersionState& State() {
     return PerRun<VersionState>();
 }
 
+std::string _GetBundleStreamingPath() {
+    return ContentPaths::BuiltInUrl();
+}
+
+void _Info_CDN_Url() {
+    ContentPaths::Current().host = fmt::format("{}/Android/Live/{}/", AppSettings::Instance().contentHost,
+                                               Device::Current().facts.applicationVersion);
+}
+
 bool _LoadGameData(const std::string& text, ContentSource source) {
     DataManager& data = DataManager::Instance();
     data.LoadData(json::parse(text, nullptr, false));
@@ -64,12 +73,11 @@ std::string msVersionInfo::DATETIME_URL() {
 }
 
 void msVersionInfo::Init() {
-    Streaming_path() = ContentPaths::BuiltInUrl();
+    Streaming_path() = _GetBundleStreamingPath();
 }
 
 void msVersionInfo::LoadInfo(std::string_view) {
-    ContentPaths::Current().host = fmt::format("{}/Android/Live/{}/", AppSettings::Instance().contentHost,
-                                               Device::Current().facts.applicationVersion);
+    _Info_CDN_Url();
     Data_cdn() = Streaming_path();
 }
 

@@ -18,6 +18,20 @@ UtcTime Now() {
     return GlobalObject::p_Instance().p_UtcNow();
 }
 
+// All that the service keeps on the device goes through these three.
+void _SaveData(msPacketType key, const nlohmann::json& value) {
+    NetManager::SaveClientData(key, value);
+}
+
+template <class T>
+std::optional<T> LoadData(msPacketType key) {
+    return NetManager::LoadClientData<T>(key);
+}
+
+void _ClearData(msPacketType key) {
+    NetManager::ClearClientData(key);
+}
+
 void AnnounceGoods() {
     SendMessage(MessageSendInfo_Basic(E_SyncMessage::UI_UpdateGoods));
 }
@@ -62,6 +76,10 @@ int _UseStamina() {
     return 0;
 }
 
+void _AddStamina() {
+    Player().AddStamina(1);
+}
+
 void _AddItem(int key, int value) {
     const msDataInfoItemInfo* row = DataManager::Instance().GetItemInfo(key);
     if (!row) return;
@@ -99,7 +117,7 @@ void ApplyClear(GameInfoPacket& game) {
         game.prev_levelup_reward_key = std::exchange(player.LevelUpRewardKey, box->second->Key);
         game.levelup_reward_key = box->second->Key;
     }
-    player.AddStamina(1);
+    _AddStamina();
 }
 
 }  // namespace
@@ -107,9 +125,9 @@ void ApplyClear(GameInfoPacket& game) {
 void msPlayerDataStream_Client::Login(const std::string&, OnResult resultfunc) {
     msPlayerInfo& player = Player();
     player.InitInfo();
-    NetManager::ClearClientData(msPacketType::Packet_StartGame);
+    _ClearData(msPacketType::Packet_StartGame);
 
-    const auto saved = NetManager::LoadClientData<LoginPacket>(msPacketType::Packet_Login);
+    const auto saved = LoadData<LoginPacket>(msPacketType::Packet_Login);
     _isFirstLogin = !saved;
     _loginPacket = saved.value_or(LoginPacket());
     if (saved) {
@@ -136,7 +154,7 @@ void msPlayerDataStream_Client::GameStart(int stage_key, OnResult resultfunc) {
     game->cur_stage_key = stage_key;
     game->ERROR = _UseStamina();
     if (game->ERROR == 0) {
-        NetManager::SaveClientData(msPacketType::Packet_StartGame, *game);
+        _SaveData(msPacketType::Packet_StartGame, *game);
         _SaveLoginInfo();
     }
     Answer(resultfunc, game, game->ERROR == 0);
@@ -144,9 +162,9 @@ void msPlayerDataStream_Client::GameStart(int stage_key, OnResult resultfunc) {
 
 void msPlayerDataStream_Client::GameResult(int stage_key, bool isClear, int, int, OnResult resultfunc) {
     _ClearInGameUseItem();
-    const auto started = NetManager::LoadClientData<GameInfoPacket>(msPacketType::Packet_StartGame);
+    const auto started = LoadData<GameInfoPacket>(msPacketType::Packet_StartGame);
     // Before the answer, which may well start the next game.
-    NetManager::ClearClientData(msPacketType::Packet_StartGame);
+    _ClearData(msPacketType::Packet_StartGame);
     if (!started) return Answer(resultfunc, nullptr, false);
 
     const auto game = std::make_shared<GameInfoPacket>(*started);
@@ -225,15 +243,15 @@ void msPlayerDataStream_Client::_SaveLoginInfo() {
     record.selectedSkinKey = player.SelectedSkinKey;
     record.levelupRewardKey = player.LevelUpRewardKey;
     record.staminaUnlimitedInfo = player.StaminaUnlimitedInfo;
-    NetManager::SaveClientData(msPacketType::Packet_Login, record);
+    _SaveData(msPacketType::Packet_Login, record);
 }
 
 void msPlayerDataStream_Client::_ClearInGameUseItem() {
     Player().List_IngameUseItemPacket.clear();
-    const auto uses = NetManager::LoadClientData<std::vector<InGameItemUsePacket>>(msPacketType::Packet_InGameUseItem);
+    const auto uses = LoadData<std::vector<InGameItemUsePacket>>(msPacketType::Packet_InGameUseItem);
     if (!uses) return;
     for (const InGameItemUsePacket& use : *uses) _RemoveItem(use.item_key, use.use_value);
-    NetManager::ClearClientData(msPacketType::Packet_InGameUseItem);
+    _ClearData(msPacketType::Packet_InGameUseItem);
     _SaveLoginInfo();
 }
 

@@ -21,6 +21,9 @@ public:
     void UpdateCumulativeLogin(OnResult) override {}
     void ChangeProfile(const std::string&, const std::string&, OnResult) override {}
 
+    /// There is no stage to select: it keeps no progress.
+    void _SelectStageKey() {}
+
     /// Whether the last login made a new record.
     bool IsFirstLogin() const { return _isFirstLogin; }
 

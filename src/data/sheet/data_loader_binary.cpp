@@ -1,33 +1,14 @@
 // The binary sheet file: a version, then counted sheets of counted columns of counted cells, all little-endian.
 #include "base/bytes.h"
-#include "base/utf8.h"
 #include "core/resources/resource_manager.h"
+#include "core/util/ms_util.h"
 #include "data/sheet/data_loader.h"
 
 namespace mivo {
 namespace {
 
-constexpr char32_t HighSurrogates = 0xD800;
-constexpr char32_t LowSurrogates = 0xDC00;
-constexpr char32_t SurrogateCount = 0x400;
-constexpr char32_t FirstPairedCodePoint = 0x10000;
-
-/// A count of UTF-16 units, then the units.
 std::string ReadText(ByteReader& reader) {
-    const int count = reader.Read<int>();
-    if (count < 0) reader.Fail();
-    std::u32string codePoints;
-    for (int i = 0; i < count && reader.Ok(); ++i) {
-        const char32_t unit = reader.Read<std::uint16_t>();
-        const char32_t high = codePoints.empty() ? SurrogateCount : codePoints.back() - HighSurrogates;
-        const char32_t low = unit - LowSurrogates;
-        if (high < SurrogateCount && low < SurrogateCount) {
-            codePoints.back() = FirstPairedCodePoint + high * SurrogateCount + low;
-        } else {
-            codePoints += unit;
-        }
-    }
-    return EncodeUtf8(codePoints);
+    return msUtil::ReadString(reader, true);
 }
 
 msDataElement::Value ReadValue(ByteReader& reader, E_DATA_TYPE type) {

@@ -4,6 +4,7 @@
 
 #include "base/strings.h"
 #include "base/utf8.h"
+#include "core/util/span_parts.h"
 #include "data/service_type.h"
 #include "data/text/game_text.h"
 
@@ -40,16 +41,6 @@ bool IsAllowedInName(char32_t c) {
         default: return true;
     }
 }
-
-struct SpanParts {
-    explicit SpanParts(msGameText::Span span)
-        : days(static_cast<int>(span / 24h)),
-          hours(static_cast<int>(span / 1h % 24)),
-          minutes(static_cast<int>(span / 1min % 60)),
-          seconds(static_cast<int>(span / 1s % 60)) {}
-
-    int days, hours, minutes, seconds;
-};
 
 SpanParts RoundedParts(msGameText::Span span) {
     return SpanParts(std::max(span, 0ms) + 500ms);

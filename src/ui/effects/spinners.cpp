@@ -12,7 +12,7 @@ MIVO_COMPONENT(SpinFx);
 
 void Particle_Spin2::Describe(Fields& fields) {
     UIMonoBase::Describe(fields);
-    fields.Link("imgBackground", _imgBackground);
+    fields.OptionalChild(_imgBackground, "effect_background");
     fields.Value("rotationVector", _rotationVector);
     fields.Value("duration", _duration);
     fields.Value("loop", _loop);

@@ -8,8 +8,8 @@ namespace mivo {
 
 class Image;
 
-/// Turns an image to `rotationVector` degrees again and again, which suits a picture that looks the same half way
-/// round.
+/// Turns the child "effect_background" to `rotationVector` degrees again and again, which suits a picture that looks
+/// the same half way round.
 class Particle_Spin2 : public UIMonoBase {
 public:
     void Describe(Fields& fields) override;

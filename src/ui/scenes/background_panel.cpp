@@ -24,7 +24,7 @@ void UI_BackgroundPanel::Describe(Fields& fields) {
 void UI_BackgroundPanel::_OpenUI(const std::any& param) {
     UIBase::_OpenUI(param);
     _SetActiveTitleLoading(false);
-    UIUtil::SetActive(_imgBonusCover, false);
+    _SetBonusCoverActive(false);
     UIUtil::SetBackgroundResolution_Main(this);
 }
 
@@ -41,9 +41,9 @@ void UI_BackgroundPanel::OnFrame() {
 void UI_BackgroundPanel::BindFunction(const MessageSendUIInfo_Basic& ui_info) {
     switch (static_cast<E_Sub_Type>(ui_info._sub_type)) {
         case E_Sub_Type::SetActiveTitleLoading: return _SetActiveTitleLoading(ui_info._data_bool1);
-        case E_Sub_Type::SetStartDownloadingAssets: return SetDownloading(true);
-        case E_Sub_Type::SetFinishDownloadingAssets: return SetDownloading(false);
-        case E_Sub_Type::SetBonusCoverActive: return UIUtil::SetActive(_imgBonusCover, ui_info._data_bool1);
+        case E_Sub_Type::SetStartDownloadingAssets: return _SetStartDownloadingAssets();
+        case E_Sub_Type::SetFinishDownloadingAssets: return _SetFinishDownloadingAssets();
+        case E_Sub_Type::SetBonusCoverActive: return _SetBonusCoverActive(ui_info._data_bool1);
     }
 }
 
@@ -58,6 +58,10 @@ void UI_BackgroundPanel::_SetActiveTitleLoading(bool isActive) {
     UIUtil::PlayAnimation(_animCharacter, E_Animation_Type::Idle);
     _UpdateTitleLoading_Co = StartRoutine(_Co_UpdateTItleLoading());
     _UpdateTitleLoadingInfoText_Co = StartRoutine(_Co_UpdateTItleLoadingInfoText());
+}
+
+void UI_BackgroundPanel::_SetBonusCoverActive(bool isActive) {
+    UIUtil::SetActive(_imgBonusCover, isActive);
 }
 
 void UI_BackgroundPanel::SetDownloading(bool isDownloading) {

@@ -27,6 +27,9 @@ protected:
 private:
     void OnFrame() override;
     void _SetActiveTitleLoading(bool isActive);
+    void _SetStartDownloadingAssets() { SetDownloading(true); }
+    void _SetFinishDownloadingAssets() { SetDownloading(false); }
+    void _SetBonusCoverActive(bool isActive);
     void SetDownloading(bool isDownloading);
     Routine _Co_UpdateTItleLoading();
     Routine _Co_UpdateTItleLoadingInfoText();

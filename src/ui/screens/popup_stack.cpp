@@ -95,8 +95,20 @@ void PopupStack::_PopupUICanvasControl(bool open, const UIPopupControlInfo& reco
 
     const auto depth = static_cast<int>(record._depth);
     int& counter = counters->second.at(depth);
-    counter =
-        std::max(counter + (open ? _popup_indexValue : -_popup_indexValue), rootOrder + depth * _popup_depthIndex_gap);
+    if (open) {
+        counter += _popup_indexValue;
+        return;
+    }
+    // Down to the highest order still in use: if a lower popup closed, the next must not open beneath those above it.
+    int highest = rootOrder + depth * _popup_depthIndex_gap;
+    for (const UI_IPopup* popup : _stack_popup) {
+        const UIPopupControlInfo* other = RecordOf(*popup);
+        const Canvas* canvas = popup->gameObject().GetComponent<Canvas>();
+        if (other && canvas && other->_depth == record._depth && RootOrderOf(*popup) == rootOrder) {
+            highest = std::max(highest, canvas->Order());
+        }
+    }
+    counter = std::min(counter, highest);
 }
 
 }  // namespace mivo

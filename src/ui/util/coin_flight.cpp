@@ -1,8 +1,8 @@
 // The coins that fly to the purse.
 #include "base/random.h"
-#include "core/resources/resource_manager.h"
 #include "engine/widgets/text.h"
 #include "ui/sound/sound_manager.h"
+#include "ui/util/take_pooled.h"
 #include "ui/util/ui_motion.h"
 
 namespace mivo::UIUtil {
@@ -39,13 +39,11 @@ void Land(CoinFlight& flight) {
 }
 
 void Launch(const std::shared_ptr<CoinFlight>& flight) {
-    SceneObject* coin = flight->start && flight->target ? ResourceManager::Instance().LoadPrefabWithInstantiatePool(
-                                                              "UI_MainPanel_CoinSpin", flight->start.Get(), 1, 1, 15)
-                                                        : nullptr;
+    Random& random = CosmeticRandom();
+    const Vec2 scatter{random.Range(-60, 60), random.Range(-60, 60)};
+    SceneObject* coin = flight->target ? TakePooled("UI_MainPanel_CoinSpin", flight->start, 1, 15, scatter) : nullptr;
     if (!coin) return Land(*flight);
 
-    Random& random = CosmeticRandom();
-    coin->GetTransform().SetLocalPosition(Vec2{random.Range(-60, 60), random.Range(-60, 60)});
     SetSkeletonAnimSortingOrder(coin->Find("Animation"), CoinOrder);
     const Vec2 dip = GetVectorAddValue(flight->start, random.Range(-300.f, 300.f), -300);
     const auto borrowed = std::make_shared<BorrowedCoin>(coin);

@@ -1,10 +1,10 @@
 #include "ui/util/ui_motion.h"
 
 #include "base/random.h"
-#include "core/resources/resource_manager.h"
 #include "engine/animation/tweens.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "ui/util/take_pooled.h"
 
 namespace mivo::UIUtil {
 namespace {
@@ -20,13 +20,6 @@ struct Swarm {
     float duration;
     float speed;
 };
-
-SceneObject* TakePooled(std::string_view name, SceneObject* parent, int growth, int most, Vec2 position = Vec2(0)) {
-    SceneObject* object =
-        parent ? ResourceManager::Instance().LoadPrefabWithInstantiatePool(name, parent, growth, 1, most) : nullptr;
-    if (object) object->GetTransform().SetLocalPosition(position);
-    return object;
-}
 
 Routine FlyAlong(Ref<SceneObject> target, std::vector<Vec2> points, float seconds, Ease ease, Callback arrived) {
     for (float t = 0; target;) {

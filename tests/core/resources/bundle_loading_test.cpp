@@ -104,6 +104,7 @@ TEST_F(Resources, ABadBundleIsSkippedAndReportedAndARetryGetsIt) {
         EXPECT_EQ(Manager()._total_download_size, fs::file_size(HostFile("bad")));
         LoadPlannedBundles();
         EXPECT_EQ(Manager().LoadText("bad.txt"), "mended");
+        EXPECT_NEAR(Manager()._progress, 1, 0.001);
     }
 }
 

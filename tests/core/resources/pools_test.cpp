@@ -120,5 +120,14 @@ TEST_F(Pools, ClearingFreesEverythingAndTheSameFrameMayStartAnew) {
     EXPECT_EQ(Free(), 3);
 }
 
+TEST_F(Pools, AnObjectDestroyedWithItsParentIsMadeAgain) {
+    while (Take()) continue;
+    board->Destroy();
+    Wait(0.5);
+    board = &SceneObject::Create("board");
+    EXPECT_TRUE(Take() && Take() && Take());
+    EXPECT_FALSE(Take());
+}
+
 }  // namespace
 }  // namespace mivo

@@ -33,8 +33,8 @@ struct Recorder : RootConnections {
 class Root : public EngineTest {
 protected:
     static Recorder& Connect() {
-        RootConnections::Connect(std::make_unique<Recorder>());
-        return static_cast<Recorder&>(RootConnections::Current());
+        mivo::Connect<RootConnections>(std::make_unique<Recorder>());
+        return static_cast<Recorder&>(Connected<RootConnections>());
     }
     std::string Calls() { return std::exchange(above.calls, ""); }
     void StayFor(double seconds, bool reachable) {

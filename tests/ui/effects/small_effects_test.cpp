@@ -1,7 +1,11 @@
+#include "engine/animation/particle_system.h"
 #include "support/motion_test.h"
 #include "ui/effects/click_action_wave.h"
 #include "ui/effects/drawing.h"
+#include "ui/effects/effect_object.h"
+#include "ui/effects/particle_players.h"
 #include "ui/effects/shake_object.h"
+#include "ui/effects/spinners.h"
 
 namespace mivo {
 namespace {
@@ -46,6 +50,30 @@ TEST_F(SmallEffectsTest, ADrawnCurveShowsForOneFrameInDevelopmentBuilds) {
     EXPECT_EQ(Screenshot().At(200, 249) == Red, Drawing::IsAvailable);
     Step();
     EXPECT_NE(Screenshot().At(200, 249), Red);
+}
+
+TEST_F(SmallEffectsTest, ATailFollowsItsMarkerAndPlaysOnlyWhenItHasMoved) {
+    SceneObject& figure = Make(R"(<Object><Object name="Head" pos="0 90"><EffectMarker markingPosition="1"/></Object>
+        <Object name="Hand" pos="40 0"><EffectMarker markingPosition="20"/></Object></Object>)");
+    auto& effect = MakeWith<EffectObject>(R"(<ParticleSystem loop="true" rate="30" life="0.1"/><TailFx/>
+        <EffectObject isNonLifeCycleEffect="true"/><ParticlePlayerManager particles="."/>)");
+    const auto& particles = *effect.GetComponent<ParticleSystem>();
+    effect.GetComponent<ParticlePlayerManager>()->CallByName("KeyEventPlayParticles", "0");
+    Wait(0.5);
+    EXPECT_FALSE(particles.IsPlaying());
+    effect.SetMarkerPosition(&figure, Effect_MarkingPosition::Weapon);
+    Step(2);
+    EXPECT_EQ(effect.GetTransform().Position(), Vec2(40, 0));
+    EXPECT_TRUE(particles.IsPlaying());
+}
+
+TEST_F(SmallEffectsTest, SpinnersTurnTheirPictures) {
+    SceneObject& object = Make(R"(<Object><Particle_Spin2/><SpinFx spinSpeed="360"/>
+        <Object name="effect_background"><Image/></Object></Object>)");
+    object.GetComponent<SpinFx>()->PlaySpin();
+    Wait(0.5);
+    EXPECT_NEAR(object.GetTransform().Scale().x, -1, 0.01);
+    EXPECT_NEAR(object.Find("effect_background")->GetTransform().Rotation(), 89.5, 4);
 }
 
 }  // namespace

@@ -68,6 +68,16 @@ TEST_F(Popups, StackWithTheirOrdersAndUnwindByTheBackKey) {
     EXPECT_TRUE(Device::Current().IsQuitting());
 }
 
+TEST_F(Popups, ANewOneOpensAboveThoseThatOutlastedTheOnesBelowThem) {
+    OpenThree();
+    Screens().CloseWindow(Terms);
+    Screens().CloseWindow(HowTo);
+    Screens().OpenUI(Terms);
+    EXPECT_GT(OrderOf(Terms), OrderOf(Refill));
+    Screens().CloseWindow(Terms);
+    EXPECT_EQ(Screens().GetPopupIndex(1000, E_PopupDepth::Depth1), OrderOf(Refill));
+}
+
 TEST_F(Popups, TheFocusNeverRestsOnAClosedOneNorLeavesOneThatStaysOpen) {
     OpenThree();
     Screens().CloseWindow(HowTo);

@@ -85,5 +85,19 @@ TEST_F(TweenComponentTest, APopOpenFinishesInAThirdOfASecondThoughTheGameIsPause
     EXPECT_EQ(open.GetTransform().Scale(), Vec2(2));
 }
 
+TEST_F(TweenComponentTest, ATurnIgnoresTheDelayThatAScaleWaitsFor) {
+    Transform& moved = Make(R"(<Object scale="2"><TweenRotation targetValue="270" delay="1"/>
+                                 <TweenScale targetValue="3 1" delay="1"/></Object>)")
+                           .GetTransform();
+    Wait(0.5);
+    EXPECT_NEAR(moved.Rotation(), -45, 2);
+    EXPECT_EQ(moved.Scale(), Vec2(2));
+    Wait(2);
+    EXPECT_EQ(moved.Scale(), Vec2(3, 1));
+    moved.Object().SetActive(false);
+    EXPECT_EQ(moved.Rotation(), 0);
+    EXPECT_EQ(moved.Scale(), Vec2(2));
+}
+
 }  // namespace
 }  // namespace mivo

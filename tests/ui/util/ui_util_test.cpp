@@ -67,5 +67,12 @@ TEST_F(Motions, ACountUpEndsOnItsValue) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(Motions, AMissingTemplateIsLeftOutAndTheCompletionStillRuns) {
+    EXPECT_FALSE(UIUtil::ElasticInstantiate("Nothing", page, 0, 1, 1));
+    UIUtil::SpawnAndGo(&counter, "Nothing", page, {0, 0}, complete, {}, 2);
+    Wait(1.5);
+    EXPECT_EQ(completions, 1);
+}
+
 }  // namespace
 }  // namespace mivo

@@ -118,5 +118,15 @@ TEST_F(FixedGrid, ALayoutAskedWhileHiddenRunsWhenShownTenItemsAFrame) {
     EXPECT_EQ(Place("Grid").Size(), Vec2(230, 490));
 }
 
+TEST_F(FixedGrid, ATitleBarPushesTheCellsDown) {
+    Show(R"(<Object name="Grid"><UI_GridLayoutGroup cell="100 50" minSize="300 0" titleBar="Bar" content="Cells"/>
+              <Object name="Bar" size="10 40"><Image/></Object><Object name="Cells"/>
+            </Object>)");
+    Get<UI_GridLayoutGroup>("Grid")._UpdatePanelSize(2);
+    EXPECT_EQ(Place("Bar").Size(), Vec2(300, 40));
+    EXPECT_EQ(Place("Cells").AnchoredPosition().y, -90);
+    EXPECT_EQ(Place("Grid").Size(), Vec2(300, 190));
+}
+
 }  // namespace
 }  // namespace mivo

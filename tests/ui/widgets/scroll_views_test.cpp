@@ -1,3 +1,4 @@
+#include "engine/widgets/image.h"
 #include "engine/widgets/page_view.h"
 #include "support/widget_test.h"
 #include "ui/widgets/scroll_rect_extension.h"
@@ -105,6 +106,61 @@ TEST_F(GameScroll, ACameraGivesAtTheEdgeAndSpringsBack) {
     finger(TouchPhase::Ended, 220);
     Wait(2);
     EXPECT_NEAR(Place("Eye").AnchoredPosition().y, -100, 0.001);
+}
+
+TEST_F(GameScroll, AListIsSizedToItsRowsAndBringsOneIntoView) {
+    Show(R"(<Object name="List" size="400"><UI_ScrollRect contentMargin="50" minContentSize="400 400"/>
+              <Object name="Content" anchor="top" pivot="top" size="400 0">
+                <Object name="Early" anchor="top" pos="0 -250" size="100"/>
+                <Object name="Late" anchor="top" pos="0 -950" size="100"/>
+              </Object>
+            </Object>)");
+    auto& list = Get<UI_ScrollRect>("List");
+    list.UpdateContentObjectSize();
+    EXPECT_EQ(Place("Content").Size(), Vec2(400, 1050));
+    list.SetFocusChildObject(Named("Late"), true);
+    EXPECT_NEAR(Place("Late").WorldRect().min.y, -200, 0.01);
+    list.SetFocusChildObject(Named("Early"), true);
+    EXPECT_NEAR(Place("Early").WorldRect().max.y, 200, 0.01);
+    ScrollRect_Extension::RepositionToChild(list, Place("Early"));
+    EXPECT_NEAR(Place("Early").Position().y, 200, 0.01);
+}
+
+TEST_F(GameScroll, AStripFollowsATargetAndRunsUnderAnotherToItsEnd) {
+    Show(R"(<Object name="Strip" size="720 400"><UI_ScrollRect horizontal="true" vertical="false"/>
+              <Object name="Content" size="2720 400"><Object name="Hero" pos="300 0"><Image/></Object></Object>
+            </Object>)");
+    auto& strip = Get<UI_ScrollRect>("Strip");
+    strip.SetFocusTargetObject(&Place("Hero"), false, false);
+    Wait(2);
+    EXPECT_NEAR(Place("Hero").Position().x, 0, 1);
+
+    strip.p_followTarget(nullptr);
+    Vec2 step(0);
+    EXPECT_TRUE(strip.UpdateScroll(1, step, &Get<Image>("Hero")));
+    EXPECT_NEAR(Place("Hero").Position().x, 0, 1);
+    while (strip.UpdateScroll(1, step, nullptr)) continue;
+    EXPECT_EQ(strip.contentScroll(), -1000);
+}
+
+TEST_F(GameScroll, ASidewaysDragPansTheOuterCameraWhichGlidesOn) {
+    Show(R"(<Object name="Outer" size="400"><UI_Scroll camera="Far" content="Wide" vertical="false"/>
+              <Object name="Wide" size="4000 400"/><Object name="Far"><Camera/></Object>
+              <Object name="Inner" size="400"><UI_Scroll camera="Near" content="Tall" parent="Outer"/>
+                <Object name="Tall" size="800"/><Object name="Near"><Camera/></Object>
+              </Object>
+            </Object>)");
+    const auto finger = [&](TouchPhase phase, float x) {
+        Device::Current().input.Post(TouchEvent{0, phase, {360 + x, 640}});
+        Step();
+    };
+    finger(TouchPhase::Began, 0);
+    for (const float x : {30, 60, 90, 120}) finger(TouchPhase::Moved, x);
+    EXPECT_NEAR(Place("Far").AnchoredPosition().x, -60, 0.1);
+    finger(TouchPhase::Ended, 120);
+    Wait(1);
+    EXPECT_LT(Place("Far").AnchoredPosition().x, -100);
+    EXPECT_EQ(Place("Near").AnchoredPosition(), Vec2(0));
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ void ResourceManager_AssetBundles::Plan(msBundleInfo& bundle) const {
 void ResourceManager_AssetBundles::StartBundlesLoad() {
     ResourceManager& manager = ResourceManager::Instance();
     manager._progress_total_count = static_cast<float>(_current_bundles.size());
-    manager._progress_complete_count = 0;
+    manager._progress = manager._progress_complete_count = 0;
     manager._current_download_size = 0;
     _queue_load_bundles.clear();
     for (const msBundleInfo& bundle : _current_bundles) {

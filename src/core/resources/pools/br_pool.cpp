@@ -64,8 +64,10 @@ SceneObject* BR_Pool::GetObject() {
 }
 
 SceneObject* BR_Pool::TakeFree() {
-    // Somebody may have destroyed an object that had gone back.
-    for (; !pool.empty() && (!pool.back().obj || pool.back().obj->IsDoomed()); pool.pop_back()) --poolBlock.size;
+    // An object may be destroyed with the screen that it was on; its place in the pool must not be lost with it.
+    const auto isGone = [](const PoolItem& item) { return !item.obj || item.obj->IsDoomed(); };
+    std::erase_if(pool, isGone);
+    poolBlock.size -= static_cast<int>(std::erase_if(masterPool, isGone));
     if (pool.empty()) return nullptr;
     const PoolItem item = pool.back();
     pool.pop_back();
