@@ -1,0 +1,232 @@
+// The screens around a stage, by touch: pausing, giving up, running out of time, buying, and the result.
+#include "core/net/net_manager.h"
+#include "data/player/player_data_stream.h"
+#include "data/player/player_info.h"
+#include "pilot/bot.h"
+#include "puzzle/manager/ingame_manager.h"
+#include "stage_ui/tutorial/tutorial_manager.h"
+#include "support/journey_test.h"
+
+namespace mivo {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class StageScreens : public JourneyTest {
+protected:
+    /// Starts stage 12, which has every item, with a streak of one and that many coins.
+    void StartStage(int coins) {
+        Start();
+        Do("home");
+        constexpr int LastCleared = 11;
+        PlayerData().GameStart(LastCleared, {});
+        Do("wait 1");
+        PlayerData().GameResult(LastCleared, true, 0, coins - msPlayerInfo::Instance().Coin(), {});
+        Do("wait 1");
+        _game = &Start();
+        Do("home");
+        TutorialManager::Instance().Register({});
+        before = Do("player");
+        Do("tap Button_Start");
+        AwaitPlay();
+    }
+
+    static InGameManager& Stage() { return InGameManager::Instance(); }
+    void AwaitPlay() {
+        _game->WaitFor(
+            "play", [] { return Stage().CurState() == E_Stage_State::Playing; }, 10);
+    }
+    /// Lets the popup settle first, as a player does.
+    void Press(std::string_view name) { Do(fmt::format("until {0} 10\nwait 0.6\ntap {0}\nwait 0.1", name)); }
+    std::string TextOf(std::string_view name) { return _game->TextOf(name); }
+    std::string TopScreen() { return Do("screens")["screens"].back(); }
+    int Gained(const char* what) { return Do("player")[what].get<int>() - before[what].get<int>(); }
+
+    /// Since the last call.
+    long TimesHeard(std::string_view sound) { return std::ranges::count(Do("stats")["sounds"].get<Names>(), sound); }
+
+    /// Spares the test most of the wait.
+    void RunOutOfTime() {
+        Stage().RemainGameTime = 0.5f;
+        Do("wait 1");
+    }
+    void WatchAd() { Press("Button_Collect"); }
+    void LoseStage() {
+        RunOutOfTime();
+        Press("UI_InGamePopup_TimeExtension/Button_Close");
+        Press("UI_InGamePopup_ResultAnimation/CoverBtn");
+        Do("wait 4");
+    }
+
+    pilot::Answer before;
+    pilot::Pilot* _game = nullptr;
+};
+
+TEST_F(StageScreens, AWinPaysWhatItsResultShows) {
+    StartStage(100);
+    ASSERT_TRUE(pilot::PlayStage(*_game));
+    EXPECT_GT(TimesHeard("InGame_Block_ComboChain3"), 0);
+    Press("UI_InGamePopup_ResultAnimation/CoverBtn");
+    Press("Button_Next");
+    ASSERT_EQ(TopScreen(), "UI_InGamePopup_Result") << "the first tap only skips the counting";
+    const int combo = std::stoi(TextOf("Text_ComboScoreValue"));
+    const int total = std::stoi(TextOf("Text_TotalScoreValue"));
+    EXPECT_GT(combo, 0);
+    EXPECT_EQ(total, std::stoi(TextOf("Text_ClearScoreValue")) + combo);
+    EXPECT_EQ(TextOf("UI_InGamePopup_Result/Text_Step"), "2/3");
+    EXPECT_EQ(Gained("coins"), total);
+
+    Press("Button_Next");
+    Do("until UI_MainPanel 5\nhome");
+    EXPECT_EQ(TextOf("UI_MainPanel/Coin/Amount"), msPlayerInfo::Instance().GetConvertCoinString());
+    EXPECT_EQ(Gained("stamina"), 0);
+    EXPECT_EQ(Gained("stage"), 1);
+
+    Do("stats\ntap Button_Start");
+    AwaitPlay();
+    const int goal = std::stoi(TextOf("Goal/Text"));
+    Do("wait 4");
+    EXPECT_LT(std::stoi(TextOf("Goal/Text")), goal) << "the streak's missiles";
+    EXPECT_EQ(Do("stats")["missing"].size(), 0u);
+}
+
+TEST_F(StageScreens, TheLastSecondsAreAnnouncedExceptWhilePaused) {
+    StartStage(100);
+    Stage().RemainGameTime = 10.5f;
+    Do("wait 0.3");
+    EXPECT_EQ(TextOf("RemainTime/Text"), "11");
+    EXPECT_EQ(TimesHeard("InGame_TimeAttack"), 0);
+    Do("wait 2");
+    EXPECT_EQ(TimesHeard("InGame_TimeAttack"), 2);
+    EXPECT_TRUE(pilot::IsShown("Background_WarningTime"));
+    Do("back\nwait 3");
+    EXPECT_EQ(TimesHeard("InGame_TimeAttack"), 0);
+    Do("back\nwait 0.1");
+    EXPECT_EQ(TimesHeard("InGame_TimeAttack"), 1);
+}
+
+TEST_F(StageScreens, PauseHoldsTheClockWhicheverWayItIsOpened) {
+    StartStage(100);
+    for (const char* way : {"tap Button_Pause", "back", "focus off\nwait 0.1\nfocus on"}) {
+        Do(fmt::format("wait 1\n{}\nuntil UI_InGamePopup_Pause 1", way));
+        const float time = Stage().RemainGameTime;
+        Press("Button_Main");
+        Do("until UI_InGamePopup_GameOver 1\nback\nwait 2");
+        EXPECT_EQ(TopScreen(), "UI_InGamePopup_Pause") << way;
+        EXPECT_EQ(Stage().RemainGameTime, time) << way;
+        Press("Button_Continue");
+        EXPECT_LT(Stage().RemainGameTime, time) << way;
+    }
+}
+
+TEST_F(StageScreens, RetryingAndGivingUpCostAHeartEachAndTheStreak) {
+    StartStage(100);
+    Do("wait 0.5");
+    EXPECT_GT(Stage().RemainGameTime, Stage().MaxGameTime + 2) << "the streak's three seconds";
+
+    Press("Button_Pause");
+    Press("Button_Retry");
+    EXPECT_EQ(TextOf("UI_InGamePopup_GameOver/Text_Step"), "1/3");
+    Press("UI_InGamePopup_GameOver/Button_Retry");
+    AwaitPlay();
+    EXPECT_EQ(TopScreen(), "UI_InGamePanel");
+    EXPECT_NEAR(Stage().RemainGameTime, Stage().MaxGameTime - 0.5, 0.5);
+
+    Press("Button_Pause");
+    Press("Button_Main");
+    Press("UI_InGamePopup_GameOver/Button_Main");
+    Do("until UI_MainPanel 5\nhome");
+    EXPECT_EQ(TextOf("UI_MainPanel/Stamina/Amount"), "3");
+    EXPECT_EQ(Gained("streak"), -1);
+    EXPECT_EQ(Gained("coins"), 0);
+}
+
+TEST_F(StageScreens, TimeIsBoughtWithCoinsAndAnAdUntilTheLastChance) {
+    StartStage(150);
+    RunOutOfTime();
+    EXPECT_FALSE(pilot::IsShown("LastChance"));
+    Press("BuyItem1/Button_Buy");
+    AwaitPlay();
+    EXPECT_NEAR(Stage().RemainGameTime, 30, 1);
+    EXPECT_EQ(Gained("coins"), -120);
+
+    RunOutOfTime();
+    Press("BuyItem1/Button_Buy");
+    Press("Button_Yes");
+    Press("UI_MainPopup_Shop/Button_Close");
+    EXPECT_TRUE(pilot::IsShown("LastChance"));
+    Press("BuyItem2/Button_Ad");
+    WatchAd();
+    AwaitPlay();
+    EXPECT_NEAR(Stage().RemainGameTime, 15, 1);
+
+    RunOutOfTime();
+    Press("UI_InGamePopup_ResultAnimation/CoverBtn");
+    Do("wait 4");
+    EXPECT_EQ(TextOf("UI_InGamePopup_Result/Text_Step"), "0/3");
+    Press("UI_InGamePopup_Result/Button_Close");
+    Do("until UI_MainPanel 5\nhome");
+    EXPECT_EQ(Gained("coins"), -120);
+    EXPECT_EQ(Gained("stamina"), -1);
+}
+
+TEST_F(StageScreens, AnItemIsBoughtMidStageAndUsed) {
+    StartStage(100);
+    Press("Button_Hammer");
+    EXPECT_EQ(Stage().CurState(), E_Stage_State::OpenShop);
+    Press("Button_Buy");
+    Press("Button_Yes");
+    AwaitPlay();
+    EXPECT_EQ(TextOf("Button_Hammer/Text_Amount"), "1");
+    EXPECT_EQ(Gained("coins"), -90);
+
+    Press("Button_Missile");
+    Press("Button_Buy");
+    Press("Button_No");
+    Press("Button_Ad");
+    WatchAd();
+    AwaitPlay();
+    const int goal = std::stoi(TextOf("Goal/Text"));
+    Press("Button_Missile");
+    Do("wait 4");
+    EXPECT_LT(std::stoi(TextOf("Goal/Text")), goal);
+    EXPECT_EQ(TextOf("Button_Missile/Text_Amount"), "0");
+    EXPECT_EQ(Gained("coins"), -90);
+}
+
+TEST_F(StageScreens, RetryWithoutAHeartGoesByTheRefill) {
+    StartStage(150);
+    for (int hearts = 4; hearts > 0; --hearts) {
+        LoseStage();
+        Press("Button_FailRetry");
+        AwaitPlay();
+    }
+    LoseStage();
+    Press("Button_FailRetry");
+    Press("Button_AD");
+    WatchAd();
+    AwaitPlay();
+    EXPECT_EQ(TopScreen(), "UI_InGamePanel");
+    Press("Button_Pause");
+    EXPECT_EQ(TopScreen(), "UI_InGamePopup_Pause");
+}
+
+TEST_F(StageScreens, ARefusedGiveUpAndAResultWithoutAnAnswerLeaveAWayOn) {
+    StartStage(100);
+    NetManager::ClearClientData(msPacketType::Packet_StartGame);
+    Press("Button_Pause");
+    Press("Button_Main");
+    Press("UI_InGamePopup_GameOver/Button_Main");
+    Press("UI_CommonPopup_SystemMessageBox/Button_OK");
+    Press("Button_Continue");
+    AwaitPlay();
+
+    LoseStage();
+    if (pilot::IsShown("Button_OK")) Press("Button_OK");
+    EXPECT_EQ(TextOf("FailInfo"), "Sorry! This game could not be saved.");
+    Press("UI_InGamePopup_Result/Button_Close");
+    Do("until UI_MainPanel 5\nhome");
+}
+
+}  // namespace
+}  // namespace mivo
