@@ -98,7 +98,7 @@ void UI_InGamePanel::DropTopBar() {
 
 void UI_InGamePanel::OrderTopBarParts() {
     DrawAbove(_animTimeIcon, 1);
-    DrawAbove(_txtStage, 2);
+    DrawAbove(_imgStageTag, 2);
 }
 
 }  // namespace mivo
