@@ -114,6 +114,8 @@ void UIManager::EndSceneUI() {
     _queue_popup_storage.clear();
     _stack_popup.clear();
     _list_openedPopupUI.clear();
+    // Their owners end with the scene, and a dead one would keep its successor's out.
+    _dic_reservePopupUI.clear();
 }
 
 }  // namespace mivo

@@ -116,6 +116,18 @@ TEST_F(Popups, TheMessageBoxIgnoresAnEarlyTouchAndAnswersOnce) {
     EXPECT_TRUE(ShownTypes().empty());
 }
 
+TEST_F(Popups, AReservationRunsOnceAndDoesNotOutliveItsScene) {
+    constexpr auto Turn = E_Hometab_PopupOrder::RemainTimeEvent;
+    std::string ran;
+    Screens().ReservePopupUI(Turn, [&] { ran += "stale"; });
+    Screens().EndSceneUI();
+    Screens().ReservePopupUI(Turn, [&] { ran += "first"; });
+    Screens().ReservePopupUI(Turn, [&] { ran += "second"; });
+    Screens().ExecutionReservePopupUICallBack(Turn);
+    Screens().ExecutionReservePopupUICallBack(Turn);
+    EXPECT_EQ(ran, "first");
+}
+
 TEST_F(Popups, AgreeingToTheTermsIsRemembered) {
     bool wentOn = false;
     Screens().OpenUI(Terms, Callback([&] { wentOn = true; }));
