@@ -1,0 +1,186 @@
+// The board by touch: matching, the goals, and the special blocks.
+#include <gmock/gmock.h>
+
+#include "support/stage_test.h"
+
+namespace mivo {
+namespace {
+
+using Puzzle = StageTest;
+using pilot::IsShown;
+using enum E_Clear_Type;
+
+TEST_F(Puzzle, AMatchShowsItsLineInTheFrameOfTheReleaseAndARefusalKeepsTheSecondBlock) {
+    Begin({{"aba", "cbc", "d~d"}});
+    Match({1, 1}, {1, 2});
+    EXPECT_FALSE(At({1, 1}).IsSelected);
+    EXPECT_TRUE(At({1, 2}).IsSelected);
+    Tap({3, 2});
+    EXPECT_EQ(Picture(), "aba|cbc|d~d") << "there is no path";
+    EXPECT_FALSE(IsShown("Img_Side")) << "this is no guide stage";
+
+    Tap({1, 1});
+    Tap({3, 1});
+    EXPECT_TRUE(SceneObject::FindActive("VectroLine"));
+    EXPECT_EQ(Do("board")["corners"].dump(), "[[1,0],[3,0]]");
+    Match({1, 3}, {3, 3});
+    EXPECT_EQ(Picture(), ".b.|cbc|.~.");
+    EXPECT_EQ(Goal(), 4);
+    EXPECT_EQ(Board().comboCount(), 2);
+    Do("wait 4");
+    EXPECT_EQ(Board().comboCount(), 0);
+}
+
+struct GoalCase {
+    TestStage stage;
+    int goalAtStart;
+};
+
+class PuzzleGoal : public StageTest, public testing::WithParamInterface<GoalCase> {};
+
+TEST_P(PuzzleGoal, IsLostToTheClockAndThenWon) {
+    TestStage stage = GetParam().stage;
+    stage.seconds = 6;
+    const pilot::Answer before = Do("player");
+    Begin(stage);
+    EXPECT_EQ(Goal(), GetParam().goalAtStart);
+    Do("wait 6");
+    const bool cannotBeLost = stage.goal == Bonus;
+    EXPECT_EQ(PlayOut(), cannotBeLost);
+    Do("home");
+    EXPECT_EQ(Do("player")["stage"], FirstUnlockedStage - !cannotBeLost);
+
+    const int hearts = Do("player")["stamina"];
+    EXPECT_EQ(hearts, before["stamina"].get<int>() - !cannotBeLost);
+    const int coins = Do("player")["coins"];
+    Begin(stage);
+    ASSERT_TRUE(PlayOut());
+    EXPECT_GT(Stage().RemainGameTime, 0);
+    EXPECT_EQ(Stage().acquiredCoinBlockCoin, cannotBeLost ? 10 : 0);
+    EXPECT_GT(Stage().acquiredLevelClearCoin, 0);
+    Do("wait 1");
+    EXPECT_EQ(Do("player")["coins"], coins + Stage().GetTotalAcquiredCoin());
+    Do("home");
+    EXPECT_EQ(Do("player")["stage"], FirstUnlockedStage);
+    EXPECT_EQ(_game->TextOf("UI_MainPanel/Stamina/Amount"), std::to_string(hearts));
+    EXPECT_EQ(_game->TextOf("UI_MainPanel/Coin/Amount"), Do("player")["coins"].dump());
+}
+
+INSTANTIATE_TEST_SUITE_P(Goals, PuzzleGoal,
+                         testing::Values(GoalCase{{{"aa#", "?_?", "*%*"}, Normal}, 6},
+                                         GoalCase{{{"IaaI", "bccb"}, Totem}, 2},
+                                         GoalCase{{{"aba", "bCc", "dcd"}, Viror}, 3},
+                                         GoalCase{{{"aba", "cbc", "^.^"}, Balloon}, 2},
+                                         GoalCase{{{"$aa$", "$bb$"}, Bonus}, 0}),
+                         [](const auto& each) { return std::string(EnumName(each.param.stage.goal)); });
+
+TEST_F(Puzzle, KeysOpenTheirLocksNumbersGoInOrderAndTimeBlocksGiveTime) {
+    Begin({{"XXxxx", "2211y", "TT.aa"}});
+    Match({1, 1}, {2, 1});
+    EXPECT_EQ(Picture(), ".....|2211y|TT.aa");
+    EXPECT_EQ(Board().comboCount(), 1) << "locks do not count";
+    EXPECT_TRUE(At({1, 2}).IsDIsable);
+    Match({1, 2}, {2, 2});
+    Match({3, 2}, {4, 2});
+    EXPECT_EQ(Picture(), ".....|22..y|TT.aa");
+    Match({1, 2}, {2, 2});
+    const float time = Stage().RemainGameTime;
+    Match({1, 3}, {2, 3});
+    EXPECT_NEAR(Stage().RemainGameTime, time + 4.8, 0.2);
+    EXPECT_EQ(Picture(), ".....|....y|...aa");
+}
+
+TEST_F(Puzzle, AFatePairIsClearedOnceAndLeavesANewPair) {
+    Begin({{"FF..", "aabb"}});
+    Do("stats");
+    Match({1, 1}, {2, 1});
+    const std::string sounds = Do("stats")["sounds"].dump();
+    EXPECT_THAT(sounds, testing::ContainsRegex("Remove_Fate(Smile|Cry)Block\",\"InGame_Create_Fate"));
+    EXPECT_EQ(Board().comboCount(), 1);
+    EXPECT_EQ(Goal(), 6);
+    EXPECT_TRUE(PlayOut());
+}
+
+TEST_F(Puzzle, AVirorTakesAHitFromEachNeighbourAndABalloonRisesAsFarAsItCan) {
+    Begin({{"bb.", "aCa", ".cc"}, Viror});
+    Match({1, 1}, {2, 1});
+    EXPECT_EQ(Picture(), "...|aBa|.cc");
+    Match({1, 2}, {3, 2});
+    EXPECT_TRUE(PlayOut());
+    Do("home");
+
+    Begin({{"bb", "..", "aa", "^^"}, Balloon});
+    Match({1, 3}, {2, 3});
+    EXPECT_EQ(Picture(), "bb|^^|..|..");
+    EXPECT_NEAR(At({1, 2}).GetTransform().Position().y, Board().CellPosition({1, 2}).y, 0.01);
+    Match({1, 1}, {2, 1});
+    EXPECT_EQ(Stage().CurState(), E_Stage_State::GameOver);
+}
+
+TEST_F(Puzzle, RowsCycleOrCloseUpAfterAClear) {
+    Begin({.rows = {"aab", "cdb", "dc#"}, .rules = {.IsMoveBlockRow = true}});
+    Match({1, 1}, {2, 1});
+    EXPECT_EQ(Picture(), "cdb|dc#|..b");
+    EXPECT_TRUE(PlayOut());
+    Do("home");
+
+    Begin({.rows = {"ab.c", "a.bc", "d.ee", "d..."}, .rules = {.ListJustifyBlock = {1, 0, 0, 2}}});
+    Match({1, 1}, {1, 2});
+    EXPECT_EQ(Picture(), "bc..|..bc|d.ee|d...") << "the second block's row closes up even without a rule";
+    Match({1, 3}, {1, 4});
+    EXPECT_EQ(Picture(), "bc..|..bc|..ee|....");
+    EXPECT_TRUE(PlayOut());
+}
+
+TEST_F(Puzzle, ASecondPhasePlaysOnWithTheSameClock) {
+    Begin({.rows = {"aa#", "bb."}, .phases = 2});
+    Do("wait 2");
+    Match({1, 1}, {2, 1});
+    Match({1, 2}, {2, 2});
+    EXPECT_EQ(Picture(), "aa#|bb.");
+    EXPECT_EQ(Goal(), 4);
+    EXPECT_LT(Stage().RemainGameTime, 98);
+    EXPECT_TRUE(PlayOut());
+}
+
+TEST_F(Puzzle, BushesCloseTheLanesAndAStuckBoardIsShuffledAndThenGivenAHammer) {
+    const MapInfo_Phase bushes{
+        .IsTopBushed = true, .IsBottomBushed = true, .IsLeftBushed = true, .IsRightBushed = true};
+    Begin({.rows = {"TT#a#a"}, .rules = bushes});
+    EXPECT_TRUE(IsShown("InGameBush/Top"));
+    Match({0, 0}, {1, 0});
+    EXPECT_TRUE(IsShown("InGameHammer/Rim"));
+    Tap({3, 0});
+    EXPECT_FALSE(pilot::AwaitBoard(*_game));
+    EXPECT_TRUE(PlayOut());
+    Do("home");
+
+    Begin({.rows = {"TT#ab", "###ba"}, .rules = bushes});
+    DataManager::Instance().Other_data.List_ShowTutorialStage.clear();
+    Match({0, 0}, {1, 0});
+    EXPECT_THAT(Do("stats")["sounds"].dump(), testing::HasSubstr("InGame_AutoShuffle"));
+    EXPECT_FALSE(pilot::LegalMoves().empty());
+    EXPECT_TRUE(PlayOut());
+}
+
+TEST_F(Puzzle, AGuideStageShowsWhyAPairFailed) {
+    Begin({.rows = {"a##.", "##a.", "bb##"}, .isGuided = true});
+    Match({1, 1}, {3, 2});
+    Do("wait 0.5");
+    EXPECT_TRUE(IsShown("ImageNum4") && IsShown("ImageX"));
+    EXPECT_EQ(_game->TextOf("UI_CommonPopup_ToastMessageBox"), "A path may only turn twice.");
+
+    Match({1, 1}, {1, 3});
+    Do("wait 0.5");
+    EXPECT_FALSE(IsShown("ImageX"));
+    EXPECT_TRUE(SceneObject::FindActive("Img_X"));
+    EXPECT_EQ(_game->TextOf("UI_CommonPopup_ToastMessageBox"), "Pick two blocks that look the same.");
+    EXPECT_FALSE(At({1, 3}).IsSelected);
+
+    const Transform& body = At({1, 3}).Object().Child("Main")->GetTransform();
+    _game->WaitFor(
+        "the open pair to bounce", [&] { return body.Scale().x > 1.1f; }, 5);
+}
+
+}  // namespace
+}  // namespace mivo
