@@ -1,9 +1,12 @@
-// The tutorial runner on the real home page, with lists made for the occasion.
+// The tutorials in the real game: the shipped ones, and lists made for the occasion.
 #include <gmock/gmock.h>
 
 #include "data/player/player_info.h"
 #include "engine/device/device.h"
+#include "engine/assets/text_asset.h"
+#include "online/fire_base_manager.h"
 #include "pilot/way_home.h"
+#include "puzzle/manager/ingame_manager.h"
 #include "stage_ui/tutorial/tutorial_manager.h"
 #include "support/journey_test.h"
 #include "ui/screens/ui_manager.h"
@@ -34,6 +37,15 @@ protected:
     }
     void Check() {
         Runner().CheckTutorial(E_OPEN_UI, E_UIType::UI_MainPanel, 0, [this] { ++answers; });
+    }
+
+    /// Comes back, with full hearts, as a player who has cleared that stage.
+    pilot::Pilot& ReturnAfterStage(int stage) {
+        FireBaseManager::Instance().FireStore._QueryUpdateUser("lastClearStageKey", stage, {});
+        Do("wait 0.5\n skip 3600");
+        pilot::Pilot& player = Start();
+        Do("home");
+        return player;
     }
 
     int answers = 0;
@@ -94,6 +106,28 @@ TEST_F(Tutorials, ANewItemIsGivenOnceHoweverItsPopupIsClosed) {
     UIManager::Instance().CloseWindow(E_UIType::UI_TutorialPopup_NewItem);
     Do("wait 1");
     EXPECT_EQ(std::tuple(answers, msPlayerInfo::Instance().ItemsLeft(6)), std::tuple(1, 3));
+}
+
+TEST_F(Tutorials, EveryStageTutorialHoldsTheClockUntilThePlayerIsThrough) {
+    Start();
+    Do("home");
+    const auto list = ReadTutorialList(nlohmann::json::parse(LoadBuiltIn<TextAsset>("Text/TutorialList")->Text()));
+    for (const TutorialData& tutorial : list.TutorialList) {
+        if (tutorial.OpenCondition != E_OPEN_STAGE) continue;
+        SCOPED_TRACE(tutorial.Key);
+        pilot::Pilot& player = ReturnAfterStage(tutorial.OpenConditionStage - 1);
+        const int owned = msPlayerInfo::Instance().ItemsLeft(tutorial.ItemKey);
+        Do(fmt::format("tap Button_Start\n until {} 10\n wait 2", tutorial.StepList.at(0).ParentUIName));
+        for (size_t step = 0; step < tutorial.StepList.size(); ++step) {
+            EXPECT_NE(InGameManager::Instance().CurState(), E_Stage_State::Playing);
+            EXPECT_TRUE(pilot::AnswerTopScreen(player));
+            Do("wait 1");
+        }
+        EXPECT_EQ(InGameManager::Instance().CurState(), E_Stage_State::Playing);
+        // Of the three that are given, one is tried out at once.
+        if (tutorial.ItemKey != 0) EXPECT_EQ(msPlayerInfo::Instance().ItemsLeft(tutorial.ItemKey), owned + 2);
+        EXPECT_THAT(Do("stats")["missing"], testing::IsEmpty());
+    }
 }
 
 }  // namespace
