@@ -14,13 +14,16 @@
 namespace mivo::clips {
 namespace {
 
-/// A quarter larger than the reference screen, so that the clips stay sharp on a phone.
-constexpr Vec2 Window{900, 1600};
+/// An eighth larger than the reference screen, so that the clips stay sharp on a phone.
+constexpr Vec2 Window{810, 1440};
 /// In the proportions of the popups' picture.
-constexpr glm::ivec2 ClipSize{576, 450};
-constexpr int FramesPerSecond = 20;
-constexpr float Quality = 72;
-constexpr double Beat = 0.4;
+constexpr glm::ivec2 ClipSize{516, 404};
+constexpr int FramesPerSecond = 15;
+/// A lively clip gives up quality until it is this small.
+constexpr size_t MostBytes = 220 * 1024;
+constexpr float Qualities[] = {70, 55, 42, 30, 20};
+/// Of a pause, and of a move of the hand.
+constexpr int BeatFrames = 6;
 
 constexpr std::string_view Hand = R"(
     <Object size="84 84" pivot="0.27 0.87"><Image sprite="icon_hand" layer="Tutorial" order="0"/></Object>)";
@@ -78,14 +81,20 @@ public:
         _hand->SetScale(1);
     }
 
-    Bytes Finish() { return _encoder.Finish(); }
+    Bytes Encode() const {
+        for (const float quality : Qualities) {
+            VideoEncoder encoder(ClipSize, FramesPerSecond, quality);
+            for (const auto& frame : _frames) encoder.Add(frame);
+            if (Bytes clip = encoder.Finish(); clip.size() <= MostBytes) return clip;
+        }
+        throw std::runtime_error("the clip is too large: shorten its scene");
+    }
 
 private:
     void MoveHand(Vec2 goal) {
-        constexpr int Frames = Beat * FramesPerSecond;
-        const Vec2 start = _hand->Position();
-        for (int frame = 1; frame <= Frames; ++frame) {
-            _hand->SetPosition(Lerp(start, goal, Eased(Ease::InOutSine, static_cast<float>(frame) / Frames)));
+                const Vec2 start = _hand->Position();
+        for (int frame = 1; frame <= BeatFrames; ++frame) {
+            _hand->SetPosition(Lerp(start, goal, Eased(Ease::InOutSine, static_cast<float>(frame) / BeatFrames)));
             _player.Wait(1.0 / FramesPerSecond);
             Shoot();
         }
@@ -93,14 +102,13 @@ private:
 
     void Shoot() {
         const Bitmap screen = _player.Screenshot();
-        std::vector<std::uint8_t> pixels;
+        std::vector<std::uint8_t>& pixels = _frames.emplace_back();
         for (int y = 0; y < ClipSize.y; ++y) {
             for (int x = 0; x < ClipSize.x; ++x) {
                 const Pixel& pixel = screen.At(_corner.x + x, _corner.y + y);
                 pixels.insert(pixels.end(), {pixel.r, pixel.g, pixel.b, 255});
             }
         }
-        _encoder.Add(pixels);
     }
 
     pilot::Pilot& _player;
@@ -108,7 +116,7 @@ private:
     Ref<Transform> _hand;
     /// Where the hand waits, out of the picture.
     Vec2 _wings;
-    VideoEncoder _encoder{ClipSize, FramesPerSecond, Quality};
+    std::vector<std::vector<std::uint8_t>> _frames;
 };
 
 }  // namespace
@@ -125,9 +133,8 @@ Bytes Record(const Scene& scene, AppOptions options) {
     for (const std::optional<glm::ivec2>& cell : scene.touches) cell ? film.Touch(field.At(*cell)) : film.Pause();
     film.Leave();
     film.Pause();
-    film.Pause();
     if (const auto errors = player.TakeErrors(); !errors.empty()) throw std::runtime_error(errors.front());
-    return film.Finish();
+    return film.Encode();
 }
 
 }  // namespace mivo::clips
