@@ -125,7 +125,7 @@ TEST_F(Tutorials, EveryStageTutorialHoldsTheClockUntilThePlayerIsThrough) {
         }
         EXPECT_EQ(InGameManager::Instance().CurState(), E_Stage_State::Playing);
         // Of the three that are given, one is tried out at once.
-        if (tutorial.ItemKey != 0) EXPECT_EQ(msPlayerInfo::Instance().ItemsLeft(tutorial.ItemKey), owned + 2);
+        EXPECT_EQ(msPlayerInfo::Instance().ItemsLeft(tutorial.ItemKey), tutorial.ItemKey != 0 ? owned + 2 : 0);
         EXPECT_THAT(Do("stats")["missing"], testing::IsEmpty());
     }
 }
