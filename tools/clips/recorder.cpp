@@ -14,19 +14,19 @@
 namespace mivo::clips {
 namespace {
 
-/// An eighth larger than the reference screen, so that the clips stay sharp on a phone.
-constexpr Vec2 Window{810, 1440};
+/// At this size a scene of five by four blocks fits the clip, with its hedges and the lanes around it.
+constexpr Vec2 Window{594, 1056};
 /// In the proportions of the popups' picture.
 constexpr glm::ivec2 ClipSize{516, 404};
 constexpr int FramesPerSecond = 15;
 /// A lively clip gives up quality until it is this small.
-constexpr size_t MostBytes = 220 * 1024;
-constexpr float Qualities[] = {70, 55, 42, 30, 20};
+constexpr size_t MostBytes = 230 * 1024;
+constexpr float Qualities[] = {66, 44, 28, 15};
 /// Of a pause, and of a move of the hand.
 constexpr int BeatFrames = 6;
 
 constexpr std::string_view Hand = R"(
-    <Object size="84 84" pivot="0.27 0.87"><Image sprite="icon_hand" layer="Tutorial" order="0"/></Object>)";
+    <Object size="110 110" pivot="0.27 0.87"><Image sprite="icon_hand" layer="Tutorial" order="0"/></Object>)";
 
 void EnterStage(pilot::Pilot& player, int stage) {
     pilot::GoHome(player);
@@ -64,7 +64,7 @@ public:
         : _player(player),
           _corner(glm::ivec2(pilot::WorldToWindow(centre)) - ClipSize / 2),
           _hand(&Instantiate(*CompileTemplate(Hand)).GetTransform()),
-          _wings(centre + Vec2(150, -220)) {
+          _wings(centre + Vec2(190, -300)) {
         _hand->SetPosition(_wings);
     }
 
@@ -73,7 +73,7 @@ public:
 
     void Touch(Vec2 spot) {
         // The fingertip rests low on the block, so that its picture stays in sight.
-        MoveHand(spot + Vec2(14, -16));
+        MoveHand(spot + Vec2(20, -22));
         _hand->SetScale(0.85f);
         Shoot();
         _player.Tap(pilot::WorldToWindow(spot));
