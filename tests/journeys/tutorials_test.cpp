@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "data/player/player_info.h"
-#include "engine/device/device.h"
 #include "engine/assets/text_asset.h"
+#include "engine/device/device.h"
 #include "online/fire_base_manager.h"
 #include "pilot/way_home.h"
 #include "puzzle/manager/ingame_manager.h"

@@ -52,8 +52,14 @@ TEST_F(ShippedTutorials, EachGimmickIsExplainedAtTheFirstStageThatUsesIt) {
         {"Line", [](const MapInfo_Phase& p) { return std::ranges::any_of(p.ListJustifyBlock, std::identity()); }},
         {"Row", &MapInfo_Phase::IsMoveBlockRow},
         {"Outline", [](const MapInfo_Phase& p) { return p.BoardWidth(0) + p.BoardHeight(0) < 4; }},
-        {"Disturb", Has(Obstacle)}, {"Key", Has(Key)}, {"Question", Has(Question)}, {"Number", Has(Number)},
-        {"Blink", Has(Blink)}, {"Destiny", Has(Fate)}, {"Totem", Has(Totem)}, {"Viror", Has(Viror)},
+        {"Disturb", Has(Obstacle)},
+        {"Key", Has(Key)},
+        {"Question", Has(Question)},
+        {"Number", Has(Number)},
+        {"Blink", Has(Blink)},
+        {"Destiny", Has(Fate)},
+        {"Totem", Has(Totem)},
+        {"Viror", Has(Viror)},
         {"Balloon", Has(Balloon)}};
     for (const auto& [gimmick, isUsed] : gimmicks) {
         const std::string popup = "UI_TutorialPopup_Gimmick_" + gimmick;

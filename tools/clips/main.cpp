@@ -26,7 +26,8 @@ struct WorkFolder {
 void Run(const Path& project, const Path& cache, const std::vector<std::string>& wanted) {
     const std::vector<clips::Scene> scenes = clips::ReadScenes(project / "tools/clips/scenes");
     for (const std::string& name : wanted) {
-        if (!std::ranges::count(scenes, name, &clips::Scene::gimmick)) throw std::runtime_error("there is no scene " + name);
+        if (!std::ranges::count(scenes, name, &clips::Scene::gimmick))
+            throw std::runtime_error("there is no scene " + name);
     }
     const WorkFolder work;
     const Path hosted = clips::PackWithScenes(project / "content", scenes, work.path, cache);
@@ -34,7 +35,8 @@ void Run(const Path& project, const Path& cache, const std::vector<std::string>&
 
     for (const clips::Scene& scene : scenes) {
         if (!wanted.empty() && !std::ranges::count(wanted, scene.gimmick)) continue;
-        const Bytes clip = clips::Record(scene, {.home = work.path / scene.gimmick, .contentHost = host.Url(), .seed = 1});
+        const Bytes clip =
+            clips::Record(scene, {.home = work.path / scene.gimmick, .contentHost = host.Url(), .seed = 1});
         const Path file = fmt::format("content/animation/tutorial/UI_TutorialPopup_Gimmick_{}.webp", scene.gimmick);
         if (!WriteFileAtomically(project / file, clip)) throw std::runtime_error("cannot write " + file.string());
         fmt::print("{}: {} KB\n", file.string(), clip.size() / 1024);
@@ -49,7 +51,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> wanted;
     CLI::App options("Records the clips of Mivo Journey's gimmick popups into its content.", "mivo-clips");
     options.add_option("--project", project, "The project's folder")->required()->check(CLI::ExistingDirectory);
-    options.add_option("--cache", cache, "The packer's cache; by default that of the build")->envname("MIVO_PACK_CACHE");
+    options.add_option("--cache", cache, "The packer's cache; by default that of the build")
+        ->envname("MIVO_PACK_CACHE");
     options.add_option("scenes", wanted, "Only these, such as Key");
     try {
         options.parse(argc, argv);

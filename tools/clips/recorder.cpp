@@ -44,7 +44,8 @@ public:
     explicit Field(int stage) {
         const msDataInfoMapInfo& map = *DataManager::Instance().GetDataInfo<msDataInfoMapInfo>(stage);
         const glm::ivec2 lanes{!map.GetPhaseData(1)->IsLeftBushed, !map.GetPhaseData(1)->IsTopBushed};
-        for (const InGameBlockItem* block : InGameManager::Instance().Object().Root().GetComponentsInChildren<InGameBlockItem>()) {
+        for (const InGameBlockItem* block :
+             InGameManager::Instance().Object().Root().GetComponentsInChildren<InGameBlockItem>()) {
             _cells[{block->IndexX() - lanes.x, block->IndexY() - lanes.y}] = block->GetTransform().Position();
         }
         centre = (At({0, 0}) + At({map.Map_width - 1, map.Map_height - 1})) / 2.f;
@@ -92,7 +93,7 @@ public:
 
 private:
     void MoveHand(Vec2 goal) {
-                const Vec2 start = _hand->Position();
+        const Vec2 start = _hand->Position();
         for (int frame = 1; frame <= BeatFrames; ++frame) {
             _hand->SetPosition(Lerp(start, goal, Eased(Ease::InOutSine, static_cast<float>(frame) / BeatFrames)));
             _player.Wait(1.0 / FramesPerSecond);

@@ -33,7 +33,8 @@ Scene ReadScene(const Path& file, int stage) {
     constexpr std::string_view Lead = "// touch:";
     Scene scene{file.stem(), Read(file), stage, {}};
     const std::string_view line = Split(scene.picture, '\n').front();
-    if (!line.starts_with(Lead)) throw std::runtime_error(fmt::format("{}: it must begin with \"{}\"", file.string(), Lead));
+    if (!line.starts_with(Lead))
+        throw std::runtime_error(fmt::format("{}: it must begin with \"{}\"", file.string(), Lead));
     for (const std::string_view word : Words(line.substr(Lead.size()))) {
         const std::optional<int> row = ParseNumber<int>(word.substr(1));
         if (!row && word != "-") throw std::runtime_error(fmt::format("{}: \"{}\" is no cell", file.string(), word));
