@@ -4,6 +4,7 @@
 #include "core/settings/user_config.h"
 #include "data/player/player_data_stream.h"
 #include "data/player/player_info.h"
+#include "engine/widgets/canvas.h"
 #include "menu/main/main_panel.h"
 #include "pilot/way_home.h"
 #include "support/journey_test.h"
@@ -102,6 +103,26 @@ TEST_F(MainMenu, AFailureCostsAHeartThatComesBackInTime) {
     Do("tap Top/Stamina \n until UI_CommonPopup_RefillStamina 1 \n home \n skip 7200 \n wait 2");
     EXPECT_EQ(Do("text Top/Stamina/Amount")["text"], "5");
     EXPECT_EQ(Do("text RefillTime")["text"], "Full");
+}
+
+TEST_F(MainMenu, PopupsStackByTouchAndTheBackKeyTakesThemOffOneByOne) {
+    Reopen(EndGame(1, false));
+    Do("home \n tap Top/Stamina/Button_Plus \n until UI_CommonPopup_RefillStamina 1 \n wait 0.6 \n"
+       "tap Button_Recharge \n until UI_CommonPopup_SystemMessageBox 1");
+    std::vector<int> orders;
+    for (const UIBase* screen : UIManager::ShownScreens()) {
+        if (const auto* popup = screen->GetComponent<Canvas>()) orders.push_back(popup->Order());
+    }
+    EXPECT_THAT(orders, testing::ElementsAre(1010, 2610));
+
+    using Screens = std::vector<std::string>;
+    const Screens menu = {"UI_BackgroundPanel", "UI_MainPanel"};
+    Screens refill = menu, quit = menu;
+    refill.push_back("UI_CommonPopup_RefillStamina");
+    quit.push_back("UI_CommonPopup_SystemMessageBox");
+    for (const Screens& left : {refill, menu, quit, menu}) {
+        EXPECT_EQ(Do("back \n wait 0.6 \n screens")["screens"].get<Screens>(), left);
+    }
 }
 
 TEST_F(MainMenu, ReachingTheTenthStageMakesItsBoxDue) {
