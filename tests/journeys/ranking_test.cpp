@@ -63,6 +63,9 @@ TEST_F(RankingJourney, TheBestThousandShowInOrder) {
     Save(protocol::RankingPath(uid), own);
     GoTo("Ranking");
     EXPECT_FALSE(IsShown("UpButton") || IsShown("DownButton"));
+    const auto rowObjects = [] { return pilot::Find("RankingScroll/Grid")->object->Children().size(); };
+    const size_t screenful = rowObjects();
+    EXPECT_LE(screenful, 20u);
 
     std::map<int, Seen> seen = Look();
     for (int flings = 0; flings < 200 && !seen.contains(1000); ++flings) {
@@ -71,6 +74,7 @@ TEST_F(RankingJourney, TheBestThousandShowInOrder) {
         for (int frame = 0; frame < 20; ++frame, game->Step()) seen.merge(Look());
     }
     ASSERT_EQ(seen.size(), 1000u);
+    EXPECT_EQ(rowObjects(), screenful);
     for (const auto& [rank, row] : seen) {
         EXPECT_EQ(row.nickname, rank == 401 ? "Me" : fmt::format("Rival {}", rank - (rank > 401)));
         EXPECT_EQ(row.isOwn, rank == 401);
