@@ -95,6 +95,11 @@ TEST_F(HostedData, ADamagedCacheHealsItself) {
         ExpectLoaded();
         for (const std::string& name : Files) EXPECT_TRUE(ReadFile(Home() / name) == ShippedFile(name)) << name;
     }
+
+    // Fetched again, the texts arrive after the game data that the cache gave, whose names they still give.
+    Home().Write("GameText.json", Bytes(ShippedFile("GameText.json").size(), '\xE2'));
+    Start();
+    ExpectLoaded();
 }
 
 TEST_F(HostedData, AnOutdatedCacheGivesWayToTheHost) {

@@ -45,7 +45,8 @@ bool _LoadGameData(const std::string& text, ContentSource source) {
     DataManager& data = DataManager::Instance();
     data.LoadData(json::parse(text, nullptr, false));
     if (data.Load_Bin_errStr.empty()) {
-        data.LoadGameDataText();
+        // Otherwise the texts give the names when they arrive.
+        if (msGameText::Instance().LoadCompleteGameText()) data.LoadGameDataText();
         return true;
     }
     // A bad cached copy is not yet a failure: the host is asked next.

@@ -6,6 +6,7 @@
 #include "core/resources/download/download_manager.h"
 #include "data/content/content_cache.h"
 #include "data/content/version_info.h"
+#include "data/data_manager.h"
 #include "data/text/game_text.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/text_asset.h"
@@ -44,6 +45,9 @@ void msControl_GameText::Load(const std::string& fileName, bool& flag) {
         msGameText& table = msGameText::Instance();
         isStart ? table.LoadStartText(text) : table.LoadGameText(text);
         flag = true;
+        // The game data may have come first, from the cache, while a damaged text was fetched again: its names
+        // have waited for this.
+        if (!isStart) DataManager::Instance().LoadGameDataText();
         return true;
     });
 }
