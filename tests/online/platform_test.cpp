@@ -77,6 +77,12 @@ struct Ads : OnlineTest {
             if (earned) PlayerData().BuyShop(5012, {});
         });
     }
+    void WatchToTheEnd() {
+        Request();
+        Wait(5);
+        Press("Button_Collect");
+        Wait(0.3);
+    }
 
     static constexpr E_Ad_Type Placement = E_Ad_Type::IngameItem_Hint;
     std::vector<bool> answers;
@@ -85,10 +91,7 @@ struct Ads : OnlineTest {
 TEST_F(Ads, WatchedOnesPayAndCountTowardALimitThatHoldsAcrossARestartUntilTomorrow) {
     for (int watched = 0; watched < 3; ++watched) {
         EXPECT_FALSE(Hub().Admob.IsFullAdCount(Placement));
-        Request();
-        Wait(5);
-        Press("Button_Collect");
-        Wait(0.3);
+        WatchToTheEnd();
         Play();
     }
     EXPECT_THAT(answers, ElementsAre(true, true, true));
@@ -96,6 +99,14 @@ TEST_F(Ads, WatchedOnesPayAndCountTowardALimitThatHoldsAcrossARestartUntilTomorr
     EXPECT_TRUE(Hub().Admob.IsFullAdCount(Placement));
     EXPECT_FALSE(Hub().Admob.IsFullAdCount(E_Ad_Type::Stamina));
     Clock::Advance(24 * 3600);
+    EXPECT_FALSE(Hub().Admob.IsFullAdCount(Placement));
+
+    // A year on, the day has the same number, and none of last year's ads.
+    Clock::Advance(364 * 24 * 3600);
+    Play();
+    EXPECT_FALSE(Hub().Admob.IsFullAdCount(Placement));
+    WatchToTheEnd();
+    Play();
     EXPECT_FALSE(Hub().Admob.IsFullAdCount(Placement));
 }
 

@@ -14,6 +14,17 @@ namespace {
 
 constexpr std::int64_t TicksBetweenDayTests = 2'000'000;
 constexpr int FramesForLateReward = 5;
+/// The local date on which the counts were last written.
+constexpr const char* CountsDateName = "Ad_Count_Date";
+
+std::string Today() {
+    return FormatTime(LocalTime(Clock::UtcNow()), "%F");
+}
+
+/// A day's name comes round again each year, so what stands under it counts only if it was written today.
+bool CountsAreToday() {
+    return GameConfig::Get(CountsDateName) == Today();
+}
 
 const msDataInfoAdmobInfo* FindPlacement(E_Ad_Type adType) {
     const auto& rows = DataManager::Instance().List_AdmobInfo;
@@ -54,7 +65,9 @@ void FireBaseAdmob::RequestAd(E_Ad_Type adType, std::function<void(bool)> cb) {
 
 bool FireBaseAdmob::IsFullAdCount(E_Ad_Type adType) const {
     const msDataInfoAdmobInfo* placement = FindPlacement(adType);
-    return placement && GameConfig::Get<int>(CountName(adType)).value_or(0) >= placement->Ad_Limit_Count;
+    if (!placement) return false;
+    const int count = CountsAreToday() ? GameConfig::Get<int>(CountName(adType)).value_or(0) : 0;
+    return count >= placement->Ad_Limit_Count;
 }
 
 void FireBaseAdmob::HandleOnAdLoaded() {
@@ -88,6 +101,10 @@ std::string FireBaseAdmob::CountName(E_Ad_Type adType) {
 void FireBaseAdmob::_UpdateAdLimitCount(E_Ad_Type adType) {
     const msDataInfoAdmobInfo* placement = FindPlacement(adType);
     if (!placement || placement->Ad_Limit_Count == 0) return;
+    if (!CountsAreToday()) {
+        for (const E_Ad_Type other : EnumValues<E_Ad_Type>()) GameConfig::Delete(CountName(other));
+        GameConfig::Set(CountsDateName, Today());
+    }
     const std::string name = CountName(adType);
     adCountDictionary[adType] = GameConfig::Get<int>(name).value_or(0) + 1;
     GameConfig::Set(name, adCountDictionary[adType]);
