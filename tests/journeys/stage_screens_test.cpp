@@ -3,7 +3,9 @@
 #include "data/player/player_data_stream.h"
 #include "data/player/player_info.h"
 #include "pilot/bot.h"
+#include "protocol/layout.h"
 #include "puzzle/manager/ingame_manager.h"
+#include "services/cloud/cloud.h"
 #include "stage_ui/tutorial/tutorial_manager.h"
 #include "support/journey_test.h"
 
@@ -209,6 +211,28 @@ TEST_F(StageScreens, RetryWithoutAHeartGoesByTheRefill) {
     EXPECT_EQ(TopScreen(), "UI_InGamePanel");
     Press("Button_Pause");
     EXPECT_EQ(TopScreen(), "UI_InGamePopup_Pause");
+}
+
+TEST_F(StageScreens, ARefusedRetryIsExplainedAndThePauseGoesOn) {
+    StartStage(100);
+    // The saved game has no heart left, though the device still counts one.
+    Cloud::Current().Documents().Commit(WriteBatch().Merge(
+        fmt::format("{}/items/3", protocol::UserPath(msPlayerInfo::Instance().UserId)), {{"value", 0}}));
+    _game->WaitFor("the save", [] { return Cloud::Current().Documents().IsIdle(); });
+    msPlayerInfo::Instance().Stamina = 1;
+
+    Press("Button_Pause");
+    Press("Button_Retry");
+    Press("UI_InGamePopup_GameOver/Button_Retry");
+    Do("until UI_CommonPopup_SystemMessageBox 10");
+    EXPECT_EQ(TextOf("UI_CommonPopup_SystemMessageBox/Card"), "You need a heart to try again.");
+    Press("UI_CommonPopup_SystemMessageBox/Button_OK");
+    EXPECT_EQ(TopScreen(), "UI_InGamePopup_Pause");
+    const float time = Stage().RemainGameTime;
+    Press("Button_Continue");
+    AwaitPlay();
+    EXPECT_LT(Stage().RemainGameTime, time);
+    ASSERT_TRUE(pilot::PlayStage(*_game));
 }
 
 TEST_F(StageScreens, ARefusedGiveUpAndAResultWithoutAnAnswerLeaveAWayOn) {

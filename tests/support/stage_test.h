@@ -49,10 +49,18 @@ protected:
         BeginShipped(key);
     }
 
+    /// The stage that the home page offers is begun with its start button, as a player would; any
+    /// other is opened directly.
     void BeginShipped(int key) {
         msPlayerInfo& player = msPlayerInfo::Instance();
         player.VirorHelp_Step = 0;
-        pilot::BeginStage(*_game, key);
+        if (key == player.Last_ClearStageKey + 1) {
+            pilot::GoHome(*_game);
+            _game->Tap("Button_Start");
+            _game->WaitFor("the stage", [] { return InGameManager::Instance().CurState() != E_Stage_State::Ready; });
+        } else {
+            pilot::BeginStage(*_game, key);
+        }
         player.VirorHelp_Step = 0;
         ASSERT_TRUE(pilot::AwaitBoard(*_game));
         for (const Other_InGameUseItemInfo& slot : Tuning().List_InGameUseItem) {
