@@ -17,6 +17,13 @@ if(MIVO_SANITIZERS)
   add_compile_options(-fsanitize=${MIVO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${MIVO_SANITIZERS})
+  include(CheckCXXCompilerFlag)
+  check_cxx_compiler_flag(-Wtsan HAS_TSAN_WARNING)
+  if(MIVO_SANITIZERS MATCHES "thread" AND HAS_TSAN_WARNING)
+    # Boost.Asio fences each handler that it runs, which the thread sanitizer does not model, and g++ 12 makes that
+    # an error in every file that includes the library. Its queues are also locked, which the sanitizer does see.
+    add_compile_options(-Wno-tsan)
+  endif()
 endif()
 
 find_program(MOLD mold)
