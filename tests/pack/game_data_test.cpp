@@ -12,6 +12,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Four lines, so that what follows begins on line 5.
 const std::string Settings = "time: 60\nopen: 3\ngroups: 2\nfaces: 4\n";
@@ -27,17 +28,20 @@ protected:
         return report.Lines();
     }
 
-    /// Packs one file among sheets that have no rows.
-    static std::vector<std::string> PackMistakes(const Path& name, const std::string& text) {
+    /// Packs the files among sheets that have no rows.
+    static std::vector<std::string> PackMistakes(const std::vector<std::pair<Path, std::string>>& files) {
         const TempFolder folder;
         for (const E_DATAINFO_TYPE table : EnumValues<E_DATAINFO_TYPE>()) {
             if (table == E_DATAINFO_TYPE::MapInfo || table == E_DATAINFO_TYPE::Count) continue;
             folder.Write(fmt::format("content/sheets/{}.csv", EnumName(table)), Header(table));
         }
-        folder.Write("content" / name, text);
+        for (const auto& [name, text] : files) folder.Write("content" / name, text);
         std::vector<Step> steps = Steps();
         std::erase_if(steps, [](const Step& step) { return step.name != "PackGameData" && step.name != "PackTexts"; });
         return Pack({folder / "content", folder / "out", folder / "cache"}, steps).mistakes;
+    }
+    static std::vector<std::string> PackMistakes(const Path& name, const std::string& text) {
+        return PackMistakes({{name, text}});
     }
 
     static std::string Header(E_DATAINFO_TYPE table) {
@@ -107,6 +111,14 @@ TEST_F(GameDataPacker, AFaultyRowIsReportedAtItsLine) {
     }
     EXPECT_THAT(PackMistakes("stages/2.stage", Settings + "| o o |"), Contains(HasSubstr("stage 1 should come here")));
     EXPECT_THAT(PackMistakes("text/game/a.csv", "Key,ENG\nk,a\nk,b"), Contains(HasSubstr("a.csv:3: ")));
+}
+
+TEST_F(GameDataPacker, NoTwoStagesShareAGridWhateverTheirGimmicks) {
+    const std::string first = Settings + "| o o |\n| o o |";
+    EXPECT_THAT(PackMistakes({{"stages/1.stage", first}, {"stages/2.stage", Settings + "| T T |\n| o o |"}}),
+                Contains(HasSubstr("2.stage: this grid is that of stage 1")));
+    EXPECT_THAT(PackMistakes({{"stages/1.stage", first}, {"stages/2.stage", Settings + "| o o |\n| o o |\n| o o |"}}),
+                Not(Contains(HasSubstr("grid"))));
 }
 
 TEST(Csv, QuotesKeepCommasAndQuotes) {

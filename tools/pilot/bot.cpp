@@ -100,10 +100,16 @@ bool AwaitBoard(Pilot& pilot) {
 bool PlayStage(Pilot& pilot, Pace pace) {
     const InGameManager& stage = InGameManager::Instance();
     while (AwaitBoard(pilot)) {
-        if (pace.thinkingSeconds > 0) pilot.Wait(pace.thinkingSeconds);
+        const double pause = pace.thinking ? pace.thinking() : pace.thinkingSeconds;
+        if (pause > 0) pilot.Wait(pause);
         if (!IsBoardReady()) continue;
         const std::optional<Move> move = NextMove();
-        move ? PlayMove(pilot, *move) : pilot.Wait(1);
+        if (!move) {
+            pilot.Wait(1);
+            continue;
+        }
+        PlayMove(pilot, *move);
+        if (pace.moved) pace.moved();
     }
     for (int tries = 0; stage.CurState() == E_Stage_State::Pause && tries < 100; ++tries) {
         pilot.Wait(AnswerPause);

@@ -1,6 +1,7 @@
 // A player who sees every block, under its cover too, makes no mistakes, buys nothing, and plays by touch alone.
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "pilot/board_sight.h"
@@ -11,6 +12,10 @@ namespace mivo::pilot {
 struct Pace {
     /// Before each move, beyond its two taps and the wait for the board to settle.
     double thinkingSeconds = 0;
+    /// When given, it is asked before each move, once the board is ready, and its answer replaces thinkingSeconds.
+    std::function<double()> thinking;
+    /// When given, it is told after each move's taps.
+    std::function<void()> moved;
 };
 
 struct Tally {

@@ -5,11 +5,29 @@
 #include "base/compression.h"
 #include "base/strings.h"
 #include "data/data_manager.h"
+#include "data/fixed_keys.h"
 #include "data/sheet/cell_text.h"
 #include "pack/game_data/checks.h"
 
 namespace mivo::pack {
 namespace {
+
+/// Where each phase has blocks: two stages that agree on it are one stage told twice, whatever their gimmicks.
+void CheckGridsDiffer(const std::vector<StagePicture>& stages, Report& report) {
+    std::map<std::vector<std::vector<bool>>, int> shapes;
+    for (const StagePicture& stage : stages) {
+        std::vector<std::vector<bool>> shape;
+        for (const PhasePicture& picture : stage.phases) {
+            for (const std::vector<int>& row : picture.phase.ListMapInfo) {
+                std::vector<bool>& filled = shape.emplace_back();
+                for (const int key : row) filled.push_back(key != block_keys::Blank);
+            }
+            shape.emplace_back();  // Between phases.
+        }
+        const auto [first, isNew] = shapes.emplace(std::move(shape), stage.number);
+        if (!isNew) report.Error(stage.where, fmt::format("this grid is that of stage {}", first->second));
+    }
+}
 
 std::vector<StagePicture> ReadStages(const std::vector<SourceFile>& files, Report& report) {
     std::vector<StagePicture> stages;
@@ -23,6 +41,7 @@ std::vector<StagePicture> ReadStages(const std::vector<SourceFile>& files, Repor
         if (stage.number != expected) report.Error(stage.where, fmt::format("stage {} should come here", expected));
         expected = stage.number + 1;
     }
+    CheckGridsDiffer(stages, report);
     return stages;
 }
 
