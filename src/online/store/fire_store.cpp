@@ -129,7 +129,8 @@ void Store::Complete(const OnComplete& onComplete, bool success) {
 
 Store::OnComplete Store::Answering(PacketPtr packet, int error, NetCallback cb) {
     return [packet = std::move(packet), error, cb = std::move(cb)](bool success) {
-        if (!success) packet->ERROR = error;
+        // A request that was given up says nothing of hearts, coins or boxes, and must not read as a refusal.
+        if (!success) packet->ERROR = Documents().HasLostServer() ? packet_error::Unreachable : error;
         if (cb) cb(*packet);
     };
 }

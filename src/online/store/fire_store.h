@@ -21,6 +21,8 @@ struct DocumentChange;
 namespace packet_error {
 /// A document could not be read or written.
 constexpr int StoreFailed = 101;
+/// The server could not be reached, so nothing was read or stored, and nothing was refused either.
+constexpr int Unreachable = 103;
 constexpr int DailyLoginFailed = 100;
 }  // namespace packet_error
 
@@ -108,7 +110,7 @@ private:
     static DocumentClient& Documents();
     static UtcTime Now();
     static void Complete(const OnComplete& onComplete, bool success);
-    /// Answers the packet, with that error on failure.
+    /// Answers the packet, with that error on failure, or with Unreachable when the server could not be asked.
     static OnComplete Answering(PacketPtr packet, int error, NetCallback cb);
 
     // login.cpp

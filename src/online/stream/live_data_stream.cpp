@@ -37,6 +37,16 @@ bool RefusedAsOffline() {
     return true;
 }
 
+/// Tells the player when the store could not reach the server. The caller is not answered, as it would take that for a
+/// refusal: a start would offer hearts to a player who has them. Like the offline box, it leads back to the title,
+/// whose login tries the server again.
+bool ToldUnreachable(const msPacketBase& answer) {
+    if (answer.ERROR != packet_error::Unreachable) return false;
+    Prompts::Current().Tell(
+        GameText("Text_GameTimeOut"), [] { Prompts::Current().ReturnToTitle(); }, Prompts::Back::Ignored);
+    return true;
+}
+
 std::optional<GameInfoPacket> TakeStartedGame() {
     auto started = NetManager::LoadClientData<GameInfoPacket>(Packet_StartGame);
     NetManager::ClearClientData(Packet_StartGame);
@@ -153,6 +163,7 @@ void Stream::ReceiveLevelUpReward(int levelupReward_key, bool isAd, OnResult res
     const auto* box = DataManager::Instance().GetDataInfo<msDataInfoLevelUpRewardInfo>(levelupReward_key);
     if (!box) return Answer(resultfunc, nullptr, false);
     Store().ReceiveLevelUpReward(*box, isAd, [=](msPacketBase& answer) {
+        if (ToldUnreachable(answer)) return;
         if (answer.ERROR != 0) return Answer(resultfunc, answer.shared_from_this(), false);
         PlayerData()._ReceiveReward(isAd ? box->AdRewardKey : box->RewardKey, msReward_Reason::Packet_LevelUpReward,
                                     answer.shared_from_this(), resultfunc);
@@ -207,7 +218,7 @@ void Stream::ChangeProfile(const std::string& nickname, const std::string& profi
 
 NetCallback Stream::Relay(msPacketType wait, OnResult resultfunc) {
     return [wait, resultfunc = std::move(resultfunc)](msPacketBase& answer) {
-        Answer(resultfunc, answer.shared_from_this(), answer.ERROR == 0);
+        if (!ToldUnreachable(answer)) Answer(resultfunc, answer.shared_from_this(), answer.ERROR == 0);
         Prompts::Current().EndWait(wait);
     };
 }

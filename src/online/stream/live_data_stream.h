@@ -12,7 +12,8 @@ class msPlayerDataStream_FireBase : public msPlayerDataStream {
 public:
     void Login(const std::string& id, OnResult resultfunc) override;
     void UpdateStamina(OnResult resultfunc) override;
-    /// This, BuyShop and SetSkin do not answer while the network is unreachable: they lead back to the title.
+    /// This, BuyShop and SetSkin do not answer while the network is unreachable: they lead back to the title. Neither
+    /// does a request whose store could not reach the server.
     void GameStart(int stage_key, OnResult resultfunc) override;
     void GameResult(int stage_key, bool isClear, int remainTime, int rewardCoin, OnResult resultfunc) override;
     void BuyShop(int shop_key, OnResult resultfunc) override;
@@ -29,7 +30,7 @@ private:
     static void _ReceiveReward_Processing(const RewardRows& rows, msReward_Reason reason, const PacketPtr& p,
                                           OnResult resultfunc);
     static void _MakeLogItem(const msDataInfoRewardInfo& reward, const RewardRows& rows, const PacketPtr& p);
-    /// Passes the store's answer on, and ends the wait.
+    /// Passes the store's answer on, unless the server could not be reached, and ends the wait.
     static NetCallback Relay(msPacketType wait, OnResult resultfunc);
     static void Refuse(const PacketPtr& p, int error, const OnResult& resultfunc);
 };

@@ -44,6 +44,9 @@ public:
 
     /// Whether the server has answered everything.
     bool IsIdle() const { return _queue.empty() && _failed.empty(); }
+    /// Whether requests have been given up because the server could not be reached, and it has not answered since.
+    /// A failure then says nothing of what the server would have answered.
+    bool HasLostServer() const { return _serverLost; }
     /// Once a frame.
     void Poll();
 
@@ -97,6 +100,7 @@ private:
     std::vector<Completion> _failed;
     BackOff _sendPause;
     BackOff _listenPause;
+    bool _serverLost = false;
     ServerLink _sending;
     ServerLink _listening;
 };

@@ -35,8 +35,9 @@ protocol::Value DocumentClient::MessageFor(Operation& operation) {
 }
 
 void DocumentClient::OnReply(const Reply& reply) {
-    if (reply.fate == Reply::Fate::Unauthorized) return _signIn.Reject();
     if (reply.WorthRetrying()) return OnTrouble(reply);
+    _serverLost = false;
+    if (reply.fate == Reply::Fate::Unauthorized) return _signIn.Reject();
     const Operation::Kind kind = _queue.front().kind;
     if (kind == Operation::Kind::Write || kind == Operation::Kind::Transaction) {
         if (const auto answer = protocol::As<protocol::CommitAnswer>(reply.body)) return OnCommitAnswer(*answer);
@@ -63,6 +64,7 @@ void DocumentClient::OnTrouble(const Reply& reply) {
     _queue.front().inDoubt |= reply.fate != Reply::Fate::Unsent;
     _sendPause.Failed();
     if (_sendPause.Failures() < FailuresBeforeGivingUp) return;
+    _serverLost = true;
     for (Operation& operation : _queue) {
         if (operation.MayBeGivenUp()) _failed.push_back(std::move(operation.done));
     }

@@ -134,9 +134,11 @@ TEST_F(Documents, ReadsAndTransactionsFailWhileTheServerIsDown) {
     EXPECT_EQ(Await<TransactionResult>([&](auto done) { cloud.Documents().RunTransaction(Increment(item), done); }),
               TransactionResult::Failed);
     EXPECT_FALSE(Await<std::optional<Document>>([&](auto done) { cloud.Documents().Get(item, done); }));
+    EXPECT_TRUE(cloud.Documents().HasLostServer());
     server.Start();
     EXPECT_FALSE(
         Await<std::optional<Document>>([&](auto done) { cloud.Documents().Get(item, done); }).value().Exists());
+    EXPECT_FALSE(cloud.Documents().HasLostServer());
 }
 
 TEST_F(Documents, ATransactionDoesNotDeclineOnAStaleCopy) {
