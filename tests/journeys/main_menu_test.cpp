@@ -105,6 +105,15 @@ TEST_F(MainMenu, AFailureCostsAHeartThatComesBackInTime) {
     EXPECT_EQ(Do("text RefillTime")["text"], "Full");
 }
 
+TEST_F(MainMenu, TheHomePageAndTheRefillCountTheSameSeconds) {
+    Reopen(EndGame(1, false));
+    Do("home \n tap Top/Stamina/Button_Plus \n until UI_CommonPopup_RefillStamina 1 \n wait 0.6");
+    const auto read = [this](std::string_view name) { return Do(fmt::format("text {}", name))["text"]; };
+    for (int frame = 0; frame < 150; ++frame, pilot.Step()) {
+        ASSERT_EQ(read("UI_MainPanel_HomeTab/RefillTime"), read("Text_RefillTime")) << frame;
+    }
+}
+
 TEST_F(MainMenu, PopupsStackByTouchAndTheBackKeyTakesThemOffOneByOne) {
     Reopen(EndGame(1, false));
     Do("home \n tap Top/Stamina/Button_Plus \n until UI_CommonPopup_RefillStamina 1 \n wait 0.6 \n"

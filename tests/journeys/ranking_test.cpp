@@ -52,6 +52,14 @@ protected:
         return seen;
     }
     void Fling() { Do("drag 250 1000 250 300 0.1"); }
+
+    /// The rows that the shown button lies over.
+    int RowsUnder(std::string_view button) {
+        Do(fmt::format("until {} 5", button));
+        const Rect rect = pilot::Find(button).value().visible;
+        return static_cast<int>(std::ranges::count_if(
+            pilot::FindAll("Grid/Background"), [&](const pilot::Sighting& row) { return row.visible.Overlaps(rect); }));
+    }
 };
 
 TEST_F(RankingJourney, TheBestThousandShowInOrder) {
@@ -81,10 +89,12 @@ TEST_F(RankingJourney, TheBestThousandShowInOrder) {
     }
     EXPECT_FALSE(IsShown("DownButton"));
 
+    EXPECT_EQ(RowsUnder("UpButton"), 0);
     Press("UpButton");
     EXPECT_EQ(Look().begin()->first, 1);
     EXPECT_FALSE(IsShown("UpButton"));
     Fling();
+    EXPECT_EQ(RowsUnder("DownButton"), 0);
     Press("DownButton");
     EXPECT_EQ(Look().rbegin()->first, 1000);
     EXPECT_GE(Look().size(), 8u);

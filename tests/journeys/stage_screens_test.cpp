@@ -2,6 +2,7 @@
 #include "core/net/net_manager.h"
 #include "data/player/player_data_stream.h"
 #include "data/player/player_info.h"
+#include "engine/animation/skeleton.h"
 #include "pilot/bot.h"
 #include "protocol/layout.h"
 #include "puzzle/manager/ingame_manager.h"
@@ -46,6 +47,22 @@ protected:
 
     /// Since the last call.
     long TimesHeard(std::string_view sound) { return std::ranges::count(Do("stats")["sounds"].get<Names>(), sound); }
+
+    /// The shown popups that Mivo stands on, from the bottom up.
+    Names MivoShownOn() {
+        Names on;
+        for (const std::string& screen : Do("screens")["screens"].get<Names>()) {
+            const auto popup = pilot::Find(screen);
+            if (!popup || screen.find("Popup") == std::string::npos) continue;
+            for (const Skeleton* figure : popup->object->GetComponentsInChildren<Skeleton>()) {
+                if (figure->IsRunning() && figure->file && figure->file->Name() == "mivo") {
+                    on.push_back(screen);
+                    break;
+                }
+            }
+        }
+        return on;
+    }
 
     /// Spares the test most of the wait.
     void RunOutOfTime() {
@@ -222,12 +239,16 @@ TEST_F(StageScreens, ARefusedRetryIsExplainedAndThePauseGoesOn) {
     msPlayerInfo::Instance().Stamina = 1;
 
     Press("Button_Pause");
+    EXPECT_EQ(MivoShownOn(), Names{"UI_InGamePopup_Pause"});
     Press("Button_Retry");
+    EXPECT_EQ(MivoShownOn(), Names{"UI_InGamePopup_GameOver"}) << "the one beneath does not show through the dim";
     Press("UI_InGamePopup_GameOver/Button_Retry");
     Do("until UI_CommonPopup_SystemMessageBox 10");
     EXPECT_EQ(TextOf("UI_CommonPopup_SystemMessageBox/Card"), "You need a heart to try again.");
+    EXPECT_EQ(MivoShownOn(), Names{"UI_CommonPopup_SystemMessageBox"});
     Press("UI_CommonPopup_SystemMessageBox/Button_OK");
     EXPECT_EQ(TopScreen(), "UI_InGamePopup_Pause");
+    EXPECT_EQ(MivoShownOn(), Names{"UI_InGamePopup_Pause"});
     const float time = Stage().RemainGameTime;
     Press("Button_Continue");
     AwaitPlay();

@@ -186,7 +186,7 @@ Routine UI_MainPanel_HomeTab::_Co_UpdateStamina() {
     // The wait comes before the request, whose answer starts this anew and may come at once.
     do {
         _txtStaminaRefillTime->SetText(countdown.TimeText());
-        co_await Seconds(StaminaCountdown::Period);
+        co_await NextFrame();
     } while (!countdown.IsDue());
     PlayerData().UpdateStamina({});
 }

@@ -41,7 +41,7 @@ Routine UI_MainPanel_ShopTab::CountDown() {
     UIUtil::SetSprite(_imgStamina, countdown.IsUnlimited() ? "icon_heart_unlimited" : "icon_heart");
     do {
         _txtStaminaRefillTime->SetText(countdown.TimeText());
-        co_await Seconds(StaminaCountdown::Period);
+        co_await NextFrame();
     } while (!countdown.IsDue());
     _txtStaminaRefillTime->SetText(countdown.TimeText());
     PlayerData().UpdateStamina({});

@@ -19,6 +19,9 @@ protected:
 private:
     Ref<UIButton> _btnOK;
     Ref<UIButton> _btnClose;
+    /// The frame's height with the OK button, and what it loses without it.
+    float _fullHeight = 0;
+    float _okRoom = 0;
 };
 
 }  // namespace mivo

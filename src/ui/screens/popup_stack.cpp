@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/skeleton.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/raycaster.h"
 #include "ui/screens/ui_popup_canvas.h"
@@ -12,6 +13,15 @@ namespace {
 int RootOrderOf(const UI_IPopup& popup) {
     auto* canvas = popup.gameObject().GetComponentInParents<Canvas>();
     return canvas ? canvas->Root().Order() : static_cast<int>(E_Canvas_SortOrder::PopupUI);
+}
+
+/// The figures of Mivo that the popup shows.
+std::vector<Skeleton*> MascotsOf(const UI_IPopup& popup) {
+    std::vector<Skeleton*> mascots = popup.gameObject().GetComponentsInChildren<Skeleton>();
+    std::erase_if(mascots, [](const Skeleton* figure) {
+        return !figure->IsEnabled() || !figure->file || figure->file->Name() != "mivo";
+    });
+    return mascots;
 }
 
 template <class T>
@@ -51,6 +61,7 @@ void PopupStack::OpenPopup(UI_IPopup& popup_ui) {
     if (!record) return;
     _stack_popup.push_back(record->_popup);
     _PopupUICanvasControl(true, *record);
+    _HideCoveredMascots();
 }
 
 bool PopupStack::TakeOff(UI_IPopup& popup_ui) {
@@ -58,6 +69,7 @@ bool PopupStack::TakeOff(UI_IPopup& popup_ui) {
     if (!record) return false;
     std::erase_if(_stack_popup, [&](UI_IPopup* open) { return !open || open == &popup_ui; });
     _PopupUICanvasControl(false, *record);
+    _HideCoveredMascots();
     return true;
 }
 
@@ -109,6 +121,25 @@ void PopupStack::_PopupUICanvasControl(bool open, const UIPopupControlInfo& reco
         }
     }
     counter = std::min(counter, highest);
+}
+
+void PopupStack::_HideCoveredMascots() {
+    for (const Ref<Skeleton>& mascot : std::exchange(_coveredMascots, {})) {
+        if (mascot) mascot->SetEnabled(true);
+    }
+    bool covered = false;
+    for (auto popup = _stack_popup.rbegin(); popup != _stack_popup.rend(); ++popup) {
+        if (!*popup) continue;
+        const std::vector<Skeleton*> mascots = MascotsOf(**popup);
+        if (!covered) {
+            covered = !mascots.empty();
+            continue;
+        }
+        for (Skeleton* mascot : mascots) {
+            mascot->SetEnabled(false);
+            _coveredMascots.emplace_back(mascot);
+        }
+    }
 }
 
 }  // namespace mivo

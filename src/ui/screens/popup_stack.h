@@ -12,6 +12,7 @@
 namespace mivo {
 
 class Canvas;
+class Skeleton;
 
 /// What the manager needs of a popup.
 class UI_IPopup {
@@ -59,10 +60,14 @@ private:
 
     const UIPopupControlInfo* RecordOf(const UI_IPopup& popup) const;
     void _PopupUICanvasControl(bool open, const UIPopupControlInfo& record);
+    /// Mivo stands on the top popup alone: one that opens over another would otherwise show him twice.
+    void _HideCoveredMascots();
 
     /// By the id of the popup's object.
     std::map<uint64_t, UIPopupControlInfo> _dic_popup_control_info;
     std::map<int, std::array<int, static_cast<size_t>(E_PopupDepth::Count)>> _dic_popup_depth_index;
+    /// The mascots of popups beneath the top one, which were shown until it covered them.
+    std::vector<Ref<Skeleton>> _coveredMascots;
 };
 
 }  // namespace mivo

@@ -80,7 +80,7 @@ Routine UI_CommonPopup_RefillStamina::CountDown() {
     _txtStamina->SetText(countdown.CountText());
     while (!_CheckCloseState()) {
         _txtRefillTime->SetText(countdown.TimeText());
-        co_await Seconds(StaminaCountdown::Period);
+        co_await NextFrame();
         // Elsewhere the home page does the asking.
         if (countdown.IsDue() && UIManager::Instance().Cur_open_ui() == E_UIType::UI_InGamePanel) {
             PlayerData().UpdateStamina({});

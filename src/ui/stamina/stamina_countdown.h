@@ -9,11 +9,9 @@
 namespace mivo {
 
 /// Made from the player's state as it is at that moment; make another when UI_UpdateGoods says that it has changed.
+/// Its time is shown afresh every frame: on timers of their own, two labels open together would read a second apart.
 class StaminaCountdown {
 public:
-    /// How often it is worth showing afresh, in seconds.
-    static constexpr double Period = 0.3;
-
     StaminaCountdown();
 
     bool IsUnlimited() const { return _isUnlimited; }

@@ -98,6 +98,22 @@ TEST_F(Popups, TheFocusNeverRestsOnAClosedOneNorLeavesOneThatStaysOpen) {
     EXPECT_TRUE(Screens().IsShown(Terms));
 }
 
+TEST_F(Popups, TheHowToPlayFrameEndsJustBelowWhatItShowsLast) {
+    for (const auto& [target, last] :
+         {std::pair{E_UIType::UI_MainPanel, "Button_OK"}, std::pair{E_UIType::UI_MainPopup_Option, "Desc_Bottom"}}) {
+        UI_TutorialPopupBase::TutorialPopupBaseInfo info;
+        info.targetUI = target;
+        Screens().OpenUI(HowTo, info);
+        Wait(0.6);
+        const float below = Shown(HowTo, last).GetTransform().WorldRect().min.y -
+                            Shown(HowTo, "Frame").GetTransform().WorldRect().min.y;
+        EXPECT_GT(below, 30) << last;
+        EXPECT_LT(below, 100) << last << " has a blank stretch below it";
+        Screens().CloseWindow(HowTo);
+        Step();
+    }
+}
+
 TEST_F(Popups, TheMessageBoxIgnoresAnEarlyTouchAndAnswersOnce) {
     Screens().ShowSystemMessage("Sure?", E_MessageBoxType::OKCANCEL, Record());
     Wait(0.36);
