@@ -23,10 +23,12 @@ void FrameLog::Start(bool keepsPictures) {
     _recording = {};
     _keeping = true;
     _keepsPictures = keepsPictures;
+    if (keepsPictures && !_bare) _bare = std::make_unique<BareLoop>(Device::Current().screenSize);
 }
 
 std::vector<FrameTime> FrameLog::Stop() {
     _keeping = false;
+    _bare.reset();
     return _times;
 }
 
@@ -57,7 +59,14 @@ void FrameLog::Frame(Engine& engine, double seconds) {
         time.batches = prepared - stepped;
         time.device = Now() - prepared;
         time.drawCalls = engine.DrawCalls();
-        if (_keeping && _keepsPictures && engine.GetRenderer()) Keep(*engine.GetRenderer());
+        if (engine.GetRenderer()) time.picturesLoaded = engine.GetRenderer()->PicturesLoaded();
+        if (_keeping && _keepsPictures && engine.GetRenderer()) {
+            Keep(*engine.GetRenderer());
+            _bare->AddPages(_recording);
+            const double bareStart = Now();
+            _bare->Draw(_recording.pictures.back());
+            time.bare = Now() - bareStart;
+        }
     }
     if (_keeping) _times.push_back(time);
 }
@@ -78,33 +87,34 @@ void FrameLog::Keep(const Renderer& renderer) {
 }
 
 void FinishDrawing() {
+    // Asked each time: the library is let go of, and loaded anew, with each start of the video.
     using Finish = void (*)();
-    static const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
-    if (finish) finish();
+    if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
 }
 
-namespace {
+BareLoop::BareLoop(Vec2 size) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    // As the game's own window without a display is made.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    _window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                               static_cast<int>(size.y), SDL_WINDOW_OPENGL);
+    if (_window) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    if (!_renderer) throw std::runtime_error(fmt::format("No bare window: {}", SDL_GetError()));
+}
 
-struct BareWindow {
-    BareWindow(Vec2 size) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-        // As the game's own window without a display is made.
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                                  static_cast<int>(size.y), SDL_WINDOW_OPENGL);
-        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer) throw std::runtime_error(fmt::format("No bare window: {}", SDL_GetError()));
-    }
-    ~BareWindow() {
-        for (SDL_Texture* page : pages) SDL_DestroyTexture(page);
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+BareLoop::~BareLoop() {
+    for (SDL_Texture* page : _pages) SDL_DestroyTexture(page);
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
-    void AddPage(const Recording::Page& size) {
+void BareLoop::AddPages(const Recording& recording) {
+    for (size_t i = _pages.size(); i < recording.pages.size(); ++i) {
+        const Recording::Page& size = recording.pages[i];
         SDL_Texture* page =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
         if (!page) throw std::runtime_error(fmt::format("No bare page: {}", SDL_GetError()));
         // Half covered, as a premultiplied picture may be.
         const std::vector<std::uint32_t> pixels(static_cast<size_t>(size.width) * size.height, 0x80808080);
@@ -114,44 +124,23 @@ struct BareWindow {
                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
         SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
-        pages.push_back(page);
+        _pages.push_back(page);
     }
+}
 
-    void Draw(const Recording::Picture& picture) const {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        for (size_t i = 0; i < picture.batches.size(); ++i) {
-            const Renderer::Batch& batch = picture.batches[i];
-            const DrawList::ScreenVertex& first = picture.vertices[batch.firstVertex];
-            constexpr int Stride = sizeof first;
-            SDL_RenderGeometryRaw(renderer, pages[picture.pageOf[i]], &first.position.x, Stride,
-                                  reinterpret_cast<const SDL_Color*>(first.color), Stride, &first.uv.x, Stride,
-                                  batch.vertexCount, &picture.indices[batch.firstIndex], batch.indexCount, sizeof(int));
-        }
-        SDL_RenderPresent(renderer);
-        FinishDrawing();
+void BareLoop::Draw(const Recording::Picture& picture) const {
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    for (size_t i = 0; i < picture.batches.size(); ++i) {
+        const Renderer::Batch& batch = picture.batches[i];
+        const DrawList::ScreenVertex& first = picture.vertices[batch.firstVertex];
+        constexpr int Stride = sizeof first;
+        SDL_RenderGeometryRaw(_renderer, _pages[picture.pageOf[i]], &first.position.x, Stride,
+                              reinterpret_cast<const SDL_Color*>(first.color), Stride, &first.uv.x, Stride,
+                              batch.vertexCount, &picture.indices[batch.firstIndex], batch.indexCount, sizeof(int));
     }
-
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::vector<SDL_Texture*> pages;
-};
-
-}  // namespace
-
-std::vector<double> DrawBare(const Recording& recording, Vec2 size) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    BareWindow bare(size);
-    for (const Recording::Page& page : recording.pages) bare.AddPage(page);
-    // The first picture also settles the driver, as the game's window had before it was timed.
-    if (!recording.pictures.empty()) bare.Draw(recording.pictures.front());
-    std::vector<double> times;
-    for (const Recording::Picture& picture : recording.pictures) {
-        const double start = Now();
-        bare.Draw(picture);
-        times.push_back(Now() - start);
-    }
-    return times;
+    SDL_RenderPresent(_renderer);
+    FinishDrawing();
 }
 
 }  // namespace mivo::bench

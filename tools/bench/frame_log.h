@@ -2,10 +2,15 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/render/gpu/renderer.h"
 #include "pilot/pilot.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
 
 namespace mivo::bench {
 
@@ -16,6 +21,9 @@ struct FrameTime {
     /// Handing the batches to the graphics device, and waiting until it has drawn them.
     double device = 0;
     int drawCalls = 0;
+    int picturesLoaded = 0;
+    /// A bare SDL loop drawing the same picture right after, when the pictures are kept.
+    double bare = 0;
     /// The processor time that the main thread spent on the game's own work: less than the clock's, when others
     /// took the core from it meanwhile.
     double gameProcessor = 0;
@@ -42,6 +50,25 @@ struct Recording {
     std::map<SDL_Texture*, int> pageIndex;
 };
 
+/// A window and pages of its own, of the same sizes as the game's, on which SDL alone draws the game's pictures.
+class BareLoop {
+public:
+    explicit BareLoop(Vec2 size);
+    ~BareLoop();
+    BareLoop(const BareLoop&) = delete;
+    BareLoop& operator=(const BareLoop&) = delete;
+
+    /// Makes the pages that the recording has and this has not.
+    void AddPages(const Recording& recording);
+    /// In the same shares as the game's device time: the calls, and the wait until they are drawn.
+    void Draw(const Recording::Picture& picture) const;
+
+private:
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::vector<SDL_Texture*> _pages;
+};
+
 /// From its making until its end, each frame of the pilot is drawn, or stepped alone while drawing is off.
 class FrameLog {
 public:
@@ -51,7 +78,7 @@ public:
     FrameLog& operator=(const FrameLog&) = delete;
 
     void SetDrawing(bool drawing) { _drawing = drawing; }
-    /// Keeps the times of the frames from here on, and their pictures too when asked to.
+    /// Keeps the times of the frames from here on; with pictures, also draws each again in a bare loop, and keeps it.
     void Start(bool keepsPictures = false);
     std::vector<FrameTime> Stop();
     Recording TakeRecording() { return std::exchange(_recording, {}); }
@@ -69,13 +96,10 @@ private:
     bool _keepsPictures = false;
     std::vector<FrameTime> _times;
     Recording _recording;
+    std::unique_ptr<BareLoop> _bare;
 };
 
 /// Waits until the graphics device has drawn all that it was given.
 void FinishDrawing();
-
-/// Draws the pictures with SDL alone, on a window and pages of its own of the same sizes, and gives the seconds that
-/// each took, in the same shares as the game's device time.
-std::vector<double> DrawBare(const Recording& recording, Vec2 size);
 
 }  // namespace mivo::bench

@@ -36,10 +36,19 @@ std::vector<double> GameWork(const std::vector<FrameTime>& frames, double FrameT
 
 /// Where the slowest frames went, and how much of them the main thread had the core for.
 std::string Shares(const std::vector<FrameTime>& frames) {
-    return fmt::format("; p99 of the update {}, of the batches {}, of the thread's processor time {}",
-                       Milliseconds(Percentile(GameWork(frames, &FrameTime::update), 0.99)),
-                       Milliseconds(Percentile(GameWork(frames, &FrameTime::batches), 0.99)),
-                       Milliseconds(Percentile(GameWork(frames, &FrameTime::gameProcessor), 0.99)));
+    const double p99 = Percentile(GameWork(frames), 0.99);
+    int slow = 0, loading = 0;
+    for (const FrameTime& frame : frames) {
+        if (frame.Game() < p99) continue;
+        ++slow;
+        loading += frame.picturesLoaded > 0;
+    }
+    return fmt::format(
+        "; p99 of the update {}, of the batches {}, of the thread's processor time {}; {} of the {} "
+        "slowest frames unpacked pictures",
+        Milliseconds(Percentile(GameWork(frames, &FrameTime::update), 0.99)),
+        Milliseconds(Percentile(GameWork(frames, &FrameTime::batches), 0.99)),
+        Milliseconds(Percentile(GameWork(frames, &FrameTime::gameProcessor), 0.99)), loading, slow);
 }
 
 int MostDrawCalls(const std::vector<FrameTime>& frames) {
@@ -51,9 +60,11 @@ int MostDrawCalls(const std::vector<FrameTime>& frames) {
 /// The game's work and its calls, and the whole frame beside a bare loop that draws the same.
 Figures Judge(const std::string& scene, const std::vector<FrameTime>& frames, const Recording& recording) {
     const std::vector<double> work = GameWork(frames);
-    std::vector<double> whole;
-    for (const FrameTime& frame : frames) whole.push_back(frame.Whole());
-    const std::vector<double> bare = DrawBare(recording, Device::Current().screenSize);
+    std::vector<double> whole, bare;
+    for (const FrameTime& frame : frames) {
+        whole.push_back(frame.Whole());
+        bare.push_back(frame.bare);
+    }
     const double ratio = Mean(whole) / Mean(bare);
     const double p99 = Percentile(work, 0.99);
     const int calls = MostDrawCalls(frames);
@@ -73,8 +84,8 @@ Figures Judge(const std::string& scene, const std::vector<FrameTime>& frames, co
          .reached = calls <= DrawCallGoal},
         {.what = "The whole frame: " + scene,
          .measured = fmt::format("{} on average ({:.2f} x)", Milliseconds(Mean(whole)), ratio),
-         .reference = fmt::format("{} on average, a bare SDL loop drawing the same {} pictures",
-                                  Milliseconds(Mean(bare)), bare.size()),
+         .reference = fmt::format("{} on average, a bare SDL loop drawing each of the {} pictures right after",
+                                  Milliseconds(Mean(bare)), recording.pictures.size()),
          .goal = fmt::format("at most {:.2f} x", WholeFrameGoal),
          .reached = ratio <= WholeFrameGoal},
     };

@@ -59,10 +59,11 @@ int PlayStages(const std::string& home) {
         fmt::print("after {} stages: resident {:.1f} heap {:.1f}\n", stages, ResidentMegabytes(), HeapMegabytes());
         std::fflush(stdout);
     };
-    int played = pilot::PlayStages(pilot, FewStages).cleared;
-    report(played);
-    played += pilot::PlayStages(pilot, ManyStages - played).cleared;
-    report(played);
+    // Every so often, to show whether it grows all along or settles.
+    for (int played = 0; played < ManyStages;) {
+        played += pilot::PlayStages(pilot, FewStages).cleared;
+        report(played);
+    }
     return 0;
 }
 

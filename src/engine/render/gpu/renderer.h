@@ -24,6 +24,8 @@ public:
     /// The device's share: draws what was prepared into the back buffer.
     void Submit();
     int DrawCalls() const { return static_cast<int>(_batches.size()); }
+    /// Of the last Prepare: the pictures that it met for the first time, or anew after they were let go of.
+    int PicturesLoaded() const { return _cache.LoadsOfLastFrame(); }
 
     /// What Submit hands the device, as it hands it: each batch's indices count from its first vertex.
     std::span<const Batch> Batches() const { return _batches; }
