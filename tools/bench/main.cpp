@@ -33,10 +33,9 @@ double MachineLoad() {
     return lastMinute;
 }
 
-void Bench(const std::vector<std::string>& names, const char* program) {
+void Bench(const std::vector<std::string>& names) {
     const mivo::ScratchFolder folder;
     const Scratch scratch{folder.Root(), std::filesystem::canonical("/proc/self/exe")};
-    (void)program;
     fmt::print("{} cores, with a load average of {:.1f} at the start.\n\n", std::thread::hardware_concurrency(),
                MachineLoad());
     fmt::print("| what | measured | reference | goal | |\n|---|---|---|---|---|\n");
@@ -58,7 +57,7 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
         if (role.IsSet()) return RunChildRole(role);
-        Bench(names, argv[0]);
+        Bench(names);
         return 0;
     } catch (const CLI::ParseError& error) {
         return app.exit(error);

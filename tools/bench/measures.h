@@ -13,7 +13,7 @@ namespace mivo::bench {
 using load::Figure;
 using load::Figures;
 
-/// Where every measure keeps its devices; made empty by the run.
+/// Where every measure keeps its devices, removed when the run ends.
 struct Scratch {
     std::filesystem::path folder;
     /// The bench program itself, which measures some figures in a process of their own.
