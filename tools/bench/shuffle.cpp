@@ -74,13 +74,15 @@ std::pair<double, Outcome> Shuffle(const FullBoard& board, bool bySearch, bool n
     return {seconds, outcome};
 }
 
-/// The median of as many turns as fit in about a second, and no fewer than three.
-double Time(const FullBoard& board, bool bySearch) {
-    std::vector<double> turns;
-    for (const double start = Now(); turns.size() < 3 || (Now() - start < 1 && turns.size() < 1000);) {
-        turns.push_back(Shuffle(board, bySearch, false).first);
+/// The medians of as many turns as fit in two seconds, and no fewer than five, the two ways taking turns so that
+/// both meet the same load.
+std::pair<double, double> Time(const FullBoard& board) {
+    std::vector<double> fast, searched;
+    for (const double start = Now(); fast.size() < 5 || (Now() - start < 2 && fast.size() < 1000);) {
+        fast.push_back(Shuffle(board, false, false).first);
+        searched.push_back(Shuffle(board, true, false).first);
     }
-    return Percentile(turns, 0.5);
+    return {Percentile(fast, 0.5), Percentile(searched, 0.5)};
 }
 
 }  // namespace
@@ -88,7 +90,7 @@ double Time(const FullBoard& board, bool bySearch) {
 Figures MeasureShuffle() {
     const FullBoard board;
     const bool same = Shuffle(board, false, true).second == Shuffle(board, true, true).second;
-    const double fast = Time(board, false), searched = Time(board, true);
+    const auto [fast, searched] = Time(board);
     const double speedUp = searched / fast;
     return {{
         .what = fmt::format("Twelve shuffle attempts on a full {} x {} board", FieldWidth, FieldHeight),
