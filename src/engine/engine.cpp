@@ -102,7 +102,7 @@ void Engine::Run() {
             _surface->DrawOnScreen();
             Draw();
             _surface->SetVerticalSync(device.verticalSync);
-            _surface->Present();
+            Present();
         }
         pacer.Wait(device.targetFrameRate);
     }
@@ -125,6 +125,11 @@ void Engine::Step(double seconds) {
 }
 
 void Engine::Draw() {
+    Prepare();
+    Submit();
+}
+
+void Engine::Prepare() {
     const Vec2 size = Device::Current().screenSize;
     if (!_desktop && (!_surface || _surface->PixelSize() != size)) {
         _renderer.reset();
@@ -133,7 +138,14 @@ void Engine::Draw() {
     }
     DrawWorld(_list);
     _renderer->Prepare(_list, size);
-    _renderer->Submit();
+}
+
+void Engine::Submit() {
+    if (_renderer) _renderer->Submit();
+}
+
+void Engine::Present() {
+    if (_surface) _surface->Present();
 }
 
 Bitmap Engine::Screenshot() {

@@ -44,12 +44,20 @@ public:
     /// One frame, standing for so many seconds: input, the network's answers, then the world. It draws nothing.
     void Step(double seconds);
 
-    /// Draws the world as it stands, into the back buffer.
+    /// Draws the world as it stands, into the back buffer: Prepare, then Submit.
     void Draw();
+    /// The game's share of a picture: the walk down the world, and the batches.
+    void Prepare();
+    /// The device's share: the calls that draw what was prepared.
+    void Submit();
+    /// Shows the back buffer, when there is a surface.
+    void Present();
     Bitmap Screenshot();
 
     /// Of the last frame that was drawn.
     int DrawCalls() const;
+    /// Null until the first picture is asked for.
+    const Renderer* GetRenderer() const { return _renderer.get(); }
 
 private:
     /// Ends the run, also when the constructor gives up half way.

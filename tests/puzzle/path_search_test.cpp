@@ -48,8 +48,14 @@ TEST(PathSearch, AgreesWithABreadthFirstSearchOnRandomBoards) {
         const std::vector<std::string> rows = BoardPicture::RandomRows(random, "a");
         const BoardPicture board(rows);
         Reachability reach(board.open);
+        Reachability searched = Reachability::BySearch(board.open);
         for (const BlockInfo& start : board.blocks) {
             const CellSet expected = ReachedByBreadthFirst(board.open, start.Index());
+            CellSet closed = expected;
+            for (int y = 0; y < CellSet::Height; ++y) closed.rows[y] &= ~board.open.rows[y];
+            // Both ways find the same cells, each by a search of its own or all at once.
+            ASSERT_EQ(searched.From(start.Index()).rows, closed.rows) << testing::PrintToString(rows);
+            ASSERT_EQ(reach.From(start.Index()).rows, closed.rows) << testing::PrintToString(rows);
             for (const BlockInfo& end : board.blocks) {
                 const auto path = FindPath(board.open, start.Index(), end.Index());
                 const bool exists = expected.Has(end.Index());

@@ -29,7 +29,7 @@ void Pilot::Step() {
     if (Device::Current().IsQuitting()) throw Failure("the game has quit");
     if (!HttpClient::Instance().WaitUntilSettled()) throw Failure("a request is still unanswered");
     Clock::Advance(FrameSeconds);
-    _application.GetEngine().Step(FrameSeconds);
+    _framer ? _framer(_application.GetEngine(), FrameSeconds) : _application.GetEngine().Step(FrameSeconds);
 }
 
 void Pilot::Wait(double seconds) {

@@ -32,6 +32,9 @@ public:
     // Time. The clock stands still while a request is in flight.
 
     void Step();
+    /// What a frame does in place of the engine's step alone, as when a benchmark times each and draws it.
+    using Framer = std::function<void(Engine& engine, double seconds)>;
+    void SetFramer(Framer framer) { _framer = std::move(framer); }
     void Wait(double seconds);
     /// Runs until the condition holds. `what` says what was waited for, should the limit pass first.
     void WaitFor(std::string_view what, const std::function<bool()>& condition, double limit = Patience);
@@ -61,6 +64,7 @@ public:
     Bitmap Screenshot() { return _application.GetEngine().Screenshot(); }
     void SaveScreenshot(const std::filesystem::path& file);
     int DrawCalls() { return _application.GetEngine().DrawCalls(); }
+    Engine& GetEngine() { return _application.GetEngine(); }
 
     /// The errors that the game has logged since the last call.
     std::vector<std::string> TakeErrors();
@@ -71,6 +75,7 @@ private:
 
     std::mutex _errorsLock;
     std::vector<std::string> _errors;
+    Framer _framer;
     LogListener _log;
     ScopedVirtualClock _clock;
     Application _application;

@@ -1,5 +1,7 @@
 #include "puzzle/rules/reachability.h"
 
+#include "puzzle/rules/path_search.h"
+
 namespace mivo {
 namespace {
 
@@ -46,11 +48,27 @@ CellSet ReachedFrom(Cell start, const CellSet& open) {
     return seen;
 }
 
+CellSet SearchedFrom(Cell start, const CellSet& open) {
+    CellSet reached;
+    for (Cell end; end.y < CellSet::Height; ++end.y) {
+        for (end.x = 0; end.x < CellSet::Width; ++end.x) {
+            if (!open.Has(end) && end != start && FindPath(open, start, end)) reached.Add(end);
+        }
+    }
+    return reached;
+}
+
 }  // namespace
+
+Reachability Reachability::BySearch(const CellSet& open) {
+    Reachability reach(open);
+    reach._bySearch = true;
+    return reach;
+}
 
 const CellSet& Reachability::From(Cell start) {
     CellSet& reached = _from[start.y][start.x];
-    if (!_known.Has(start)) reached = ReachedFrom(start, _open);
+    if (!_known.Has(start)) reached = _bySearch ? SearchedFrom(start, _open) : ReachedFrom(start, _open);
     _known.Add(start);
     return reached;
 }

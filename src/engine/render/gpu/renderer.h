@@ -1,6 +1,7 @@
 // Turns a draw list into pixels, in as few calls to the graphics device as its textures allow.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -10,6 +11,11 @@ namespace mivo {
 
 class Renderer {
 public:
+    struct Batch {
+        SDL_Texture* page;
+        int firstVertex, vertexCount, firstIndex, indexCount;
+    };
+
     explicit Renderer(SDL_Renderer& device) : _device(device), _cache(device) {}
 
     /// The game's share of the work: loads what is new and builds the batches.
@@ -18,16 +24,18 @@ public:
     /// The device's share: draws what was prepared into the back buffer.
     void Submit();
     int DrawCalls() const { return static_cast<int>(_batches.size()); }
+    /// Of the last Prepare: the pictures that it met for the first time, or anew after they were let go of.
+    int PicturesLoaded() const { return _cache.LoadsOfLastFrame(); }
+
+    /// What Submit hands the device, as it hands it: each batch's indices count from its first vertex.
+    std::span<const Batch> Batches() const { return _batches; }
+    std::span<const DrawList::ScreenVertex> Vertices() const { return _vertices; }
+    std::span<const int> Indices() const { return _indices; }
 
     /// The back buffer, after Submit.
     Bitmap ReadPixels() const;
 
 private:
-    struct Batch {
-        SDL_Texture* page;
-        int firstVertex, vertexCount, firstIndex, indexCount;
-    };
-
     void Append(const DrawList& list, const DrawList::Shape& shape);
 
     SDL_Renderer& _device;

@@ -81,6 +81,7 @@ TextureCache::Place TextureCache::Locate(const Texture& texture, float shrink, b
     Slot* slot = residence.slot < _slots.size() ? &_slots[residence.slot] : nullptr;
     const bool isResident = slot && residence.epoch != 0 && slot->epoch == residence.epoch;
     if (!isResident || slot->revision != texture._revision) {
+        ++_loads;
         const Bitmap pixels = LoadVariant(texture, halvings, gray);
         if (isResident && slot->ownPage) {
             Upload(slot->ownPage.get(), {0, 0}, pixels);
@@ -149,6 +150,7 @@ void TextureCache::EmptySheet() {
 }
 
 void TextureCache::EndFrame() {
+    _lastFrameLoads = std::exchange(_loads, 0);
     std::ranges::sort(_slotsApart, std::greater{}, [this](std::uint32_t slot) { return _slots[slot].lastFrame; });
     int idlePixels = 0;
     for (const std::uint32_t slot : _slotsApart) {

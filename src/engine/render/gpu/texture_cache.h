@@ -38,6 +38,8 @@ public:
 
     /// Lets go of the large pictures that were drawn longest ago, if they take too much memory.
     void EndFrame();
+    /// How many pictures the frame that last ended had to unpack and send to the device.
+    int LoadsOfLastFrame() const { return _lastFrameLoads; }
 
 private:
     struct PageDeleter {
@@ -70,6 +72,8 @@ private:
     std::vector<std::uint32_t> _freeSlots;
     std::vector<std::uint32_t> _slotsApart;
     std::uint64_t _frame = 0;
+    int _loads = 0;
+    int _lastFrameLoads = 0;
     bool _overflowed = false;
 };
 
