@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <tuple>
+#include <utility>
 
 #include "base/log.h"
 
@@ -15,6 +17,8 @@ constexpr int LargestOnSheet = 640 * 640;
 constexpr int LongestOnSheet = 2000;
 /// Room for pictures that stand apart and are not on show: about two backgrounds.
 constexpr int IdlePixelBudget = 5'000'000;
+/// A row of the sheet drawn within this many frames is only given up when no other can make room.
+constexpr std::uint64_t RecentFrames = 60;
 
 /// Unique in the process, because a texture can outlive the cache that it was last drawn from.
 std::uint32_t NextEpoch() {
@@ -92,6 +96,7 @@ TextureCache::Place TextureCache::Locate(const Texture& texture, float shrink, b
         slot->revision = texture._revision;
     }
     slot->lastFrame = _frame;
+    if (slot->shelf >= 0) _shelves[slot->shelf].lastFrame = _frame;
     return slot->place;
 }
 
@@ -103,28 +108,56 @@ Texture::Residence TextureCache::Admit(const Texture& texture, const Bitmap& pix
     const std::uint32_t index = _freeSlots.back();
     _freeSlots.pop_back();
 
-    Slot& slot = _slots[index];
-    slot.epoch = NextEpoch();
-    if (texture._revision > 0 || !SuitsSheet(pixels.width, pixels.height) || !PutOnSheet(pixels, slot)) {
-        PutApart(pixels, slot);
+    _slots[index].epoch = NextEpoch();
+    if (texture._revision > 0 || !SuitsSheet(pixels.width, pixels.height) || !PutOnSheet(pixels, index)) {
+        PutApart(pixels, _slots[index]);
         _slotsApart.push_back(index);
     }
-    return {slot.epoch, index};
+    return {_slots[index].epoch, index};
 }
 
-bool TextureCache::PutOnSheet(const Bitmap& pixels, Slot& slot) {
+bool TextureCache::PutOnSheet(const Bitmap& pixels, std::uint32_t index) {
     // Filtering reads half a pixel beyond the edge, where it must not find a neighbour.
     const Bitmap framed = WithRepeatedEdge(pixels);
-    const std::optional<glm::ivec2> corner = _packer.Place({framed.width, framed.height});
-    if (!corner) {
+    const glm::ivec2 size{framed.width, framed.height};
+    std::optional<ShelfPacker::Spot> spot = _packer.Place(size);
+    if (!spot) spot = ReclaimShelf(size);
+    if (!spot) {
         _overflowed = true;
         return false;
     }
-    Upload(_sheet.get(), *corner, framed);
+    const glm::ivec2 corner = spot->corner;
+    Upload(_sheet.get(), corner, framed);
+    if (spot->shelf >= static_cast<int>(_shelves.size())) _shelves.resize(spot->shelf + 1);
+    _shelves[spot->shelf].slots.push_back(index);
+
+    Slot& slot = _slots[index];
+    slot.shelf = spot->shelf;
     const Vec2 sheet = _sheetSize;
-    slot.place = {_sheet.get(), Vec2(corner->x + 1, corner->y + 1 + pixels.height) / sheet,
+    slot.place = {_sheet.get(), Vec2(corner.x + 1, corner.y + 1 + pixels.height) / sheet,
                   Vec2(pixels.width, -pixels.height) / sheet};
     return true;
+}
+
+std::optional<ShelfPacker::Spot> TextureCache::ReclaimShelf(glm::ivec2 size) {
+    // Rows of this frame hold places already handed out. Of the others, one not drawn lately is best, then the
+    // lowest that fits, so that tall rows stay for tall pictures, then the one drawn longest ago.
+    int best = -1;
+    auto rank = [this](int shelf) {
+        const std::uint64_t last = _shelves[shelf].lastFrame;
+        return std::tuple(_frame - last < RecentFrames, _packer.ShelfHeight(shelf), last);
+    };
+    for (int shelf = 0; shelf < std::min(_packer.ShelfCount(), static_cast<int>(_shelves.size())); ++shelf) {
+        if (_shelves[shelf].lastFrame == _frame || !_packer.CouldHold(shelf, size)) continue;
+        if (best < 0 || rank(shelf) < rank(best)) best = shelf;
+    }
+    if (best < 0) return std::nullopt;
+
+    for (const std::uint32_t slot : std::exchange(_shelves[best].slots, {})) {
+        if (_slots[slot].shelf == best) Release(slot);
+    }
+    _packer.EmptyShelf(best);
+    return _packer.Place(size);
 }
 
 void TextureCache::PutApart(const Bitmap& pixels, Slot& slot) {
@@ -146,6 +179,7 @@ void TextureCache::EmptySheet() {
         if (_slots[i].epoch != 0 && _slots[i].ownPixels <= LargestOnSheet) Release(i);
     }
     _packer.Clear();
+    _shelves.clear();
     _overflowed = false;
 }
 

@@ -1,11 +1,14 @@
 // Keeps the pictures being drawn on the graphics device.
 //
 // Sprites and glyphs share one sheet, which is filled as they are first drawn, so they batch in whatever order they
-// come. When it is full it is emptied, and fills again with what is still on show. Backgrounds and videos stand apart.
+// come. When it is full, the row of pictures that was drawn longest ago makes room; only when no row can, because all
+// are on show, is the whole sheet emptied, to fill again with what is still on show. Backgrounds and videos stand
+// apart.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/gpu/shelf_packer.h"
@@ -28,7 +31,7 @@ public:
 
     explicit TextureCache(SDL_Renderer& renderer);
 
-    /// Good until the frame ends or the sheet is emptied. A picture that is drawn `shrink` times smaller than it is
+    /// Good until the frame ends. A picture that is drawn `shrink` times smaller than it is
     /// comes from a reduced copy, which keeps its edges smooth.
     Place Locate(const Texture& texture, float shrink, bool gray);
 
@@ -56,11 +59,19 @@ private:
         /// Null for a picture on the sheet.
         Page ownPage;
         int ownPixels = 0;
+        /// The sheet's row that the picture is on; -1 for one that stands apart.
+        int shelf = -1;
+    };
+
+    struct Shelf {
+        std::uint64_t lastFrame = 0;
+        std::vector<std::uint32_t> slots;
     };
 
     Page MakePage(int width, int height) const;
     Texture::Residence Admit(const Texture& texture, const Bitmap& pixels);
-    bool PutOnSheet(const Bitmap& pixels, Slot& slot);
+    bool PutOnSheet(const Bitmap& pixels, std::uint32_t index);
+    std::optional<ShelfPacker::Spot> ReclaimShelf(glm::ivec2 size);
     void PutApart(const Bitmap& pixels, Slot& slot);
     void Release(std::uint32_t slot);
 
@@ -68,6 +79,7 @@ private:
     glm::ivec2 _sheetSize;
     Page _sheet;
     ShelfPacker _packer;
+    std::vector<Shelf> _shelves;
     std::vector<Slot> _slots;
     std::vector<std::uint32_t> _freeSlots;
     std::vector<std::uint32_t> _slotsApart;
