@@ -6,11 +6,16 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Werror
-                    -Wno-missing-field-initializers -pthread)
-# g++ 12 raises these inside the standard library's own strings and optionals when it optimises.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread
-                    -Wno-array-bounds)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+  add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Werror
+                      -Wno-missing-field-initializers -pthread)
+  # g++ 12 raises these inside the standard library's own strings and optionals when it optimises.
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread
+                      -Wno-array-bounds)
+else()
+  # Only the fuzz targets are built with clang, whose warnings are not the ones that this code is kept clean of.
+  add_compile_options(-Wall -Wno-missing-field-initializers -pthread)
+endif()
 add_compile_definitions(MIVO_VERSION="${PROJECT_VERSION}" MIVO_DEVELOPMENT=$<BOOL:${MIVO_DEVELOPMENT}>)
 
 if(MIVO_SANITIZERS)
@@ -37,7 +42,9 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-  add_compile_options(-fpch-preprocess)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    add_compile_options(-fpch-preprocess)
+  endif()
 endif()
 
 # The library headers that nearly every file reads, compiled once.

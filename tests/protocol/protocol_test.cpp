@@ -61,5 +61,19 @@ TEST(Wire, CountsNestingOutsideTextsOnly) {
     EXPECT_TRUE(Decode(Encode("broken \xff text")));
 }
 
+TEST(Wire, AnIntegerMemberTakesOnlyAnIntegerThatFits) {
+    const auto since = [](std::string_view number) {
+        const auto message =
+            As<ChangesRequest>(Decode(fmt::format(R"({{"since": {}, "waitingWriter": ""}})", number)).value());
+        return message ? std::optional(message->since) : std::nullopt;
+    };
+    EXPECT_EQ(since("-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(since("9223372036854775807"), INT64_MAX);
+    for (const std::string_view refused : {"9223372036854775808", "2.5", "2e59", "true", "\"3\""}) {
+        EXPECT_EQ(since(refused), std::nullopt) << refused;
+    }
+    EXPECT_FALSE(As<Query>(Decode(R"({"collection": "a", "where": [], "orderBy": [], "limit": 4294967296})").value()));
+}
+
 }  // namespace
 }  // namespace mivo::protocol

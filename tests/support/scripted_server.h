@@ -16,10 +16,11 @@ namespace mivo {
 
 class ScriptedServer {
 public:
-    /// Gets the whole request, on the server's thread. Connections stay open until the server ends.
+    /// Gets the whole request, on the server's thread.
     using Script = std::function<std::string(const std::string& request)>;
 
-    explicit ScriptedServer(Script script) : _script(std::move(script)) {
+    /// Unless `keepsOpen` is false, connections stay open until the server ends, answered or not.
+    explicit ScriptedServer(Script script, bool keepsOpen = true) : _script(std::move(script)), _keepsOpen(keepsOpen) {
         sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         auto* const generic = reinterpret_cast<sockaddr*>(&address);
@@ -64,11 +65,16 @@ private:
             }
             const std::string answer = IsWhole(request) ? _script(request) : "";
             send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+            if (!_keepsOpen) {
+                close(connection);
+                connections.pop_back();
+            }
         }
         for (const int connection : connections) close(connection);
     }
 
     Script _script;
+    bool _keepsOpen;
     int _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     std::string _url;
     std::thread _thread;

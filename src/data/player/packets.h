@@ -83,6 +83,9 @@ struct RewardInfoPacket : CommonPacket {
     void Write(nlohmann::json& object) const override;
 
     RewardRows list_RewardGroup;
+    /// Names a reward that is given once only, such as a tutorial's gift: it is stored with what it gives, and the
+    /// same name a second time gives nothing, even after a crash has lost the note that it was given.
+    std::string receipt;
 };
 
 struct ShopInfoPacket : CommonPacket {

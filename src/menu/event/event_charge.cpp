@@ -16,7 +16,9 @@ using Widget = UI_MainPanel_RemainTimeEvent;
 Routine Widget::_Co_UpdateRemainTimeEvent_Guage(Callback callback) {
     co_await _Co_ChargeClockEffect();
     int points = EventProgress().cumulativeTime;
-    const auto charge = std::make_shared<Charge>(Charge{EventProgress(), points + msPlayerInfo::Instance().RemainTime});
+    const msPlayerInfo& player = msPlayerInfo::Instance();
+    const auto charge = std::make_shared<Charge>(
+        Charge{EventProgress(), points + player.RemainTime, false, player.StartRemainTimeEventTime});
     SoundManager::Instance().PlayEFXSound(SOUND_LIST::UI_RemainTime_GaugeUp);
 
     while (points < charge->total) {
@@ -62,7 +64,10 @@ void Widget::PayStep(const Step& paid, const std::shared_ptr<Charge>& charge) {
         if (!charge->isOver) WriteWaitingPoints(charge->total);
     };
     const RewardRows rewards = TakeRewardOf(paid);
-    if (!rewards.empty()) _ReceiveEventRewards(rewards, paid.RewardKey, Guarded(this, beginNextStep));
+    if (!rewards.empty()) {
+        _ReceiveEventRewards(rewards, paid.RewardKey, fmt::format("event-{}-{}", paid.Key, charge->startedAt),
+                             Guarded(this, beginNextStep));
+    }
 }
 
 void Widget::_OnHandle_RemainTimeEventPopupWithCallback_Reward(const Step& eventInfo,
@@ -71,9 +76,10 @@ void Widget::_OnHandle_RemainTimeEventPopupWithCallback_Reward(const Step& event
                                  UI_MainPopup_RemainTimeEventReward::Request{&eventInfo, Icons, std::move(effectEnd)});
 }
 
-void Widget::_ReceiveEventRewards(const RewardRows& rewards, int rewardKey, OnWritten onComplete) {
+void Widget::_ReceiveEventRewards(const RewardRows& rewards, int rewardKey, std::string receipt, OnWritten onComplete) {
     const auto packet = std::make_shared<RewardInfoPacket>();
     packet->list_RewardGroup = rewards;
+    packet->receipt = std::move(receipt);
     PlayerData().ReceiveReward(rewardKey, msReward_Reason::Packet_RemainTimeEvent, packet,
                                [onComplete](const PacketPtr&, bool success) { onComplete(success); });
 }

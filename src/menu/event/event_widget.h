@@ -35,6 +35,9 @@ private:
         /// The points not yet spent on a step, those in the gauge included.
         int total = 0;
         bool isOver = false;
+        /// When the step that it began in started. With a step's key it names each payment, so that a payment made
+        /// again, because a crash lost the step that followed it, gives nothing.
+        std::int64_t startedAt = 0;
     };
 
     // event_widget.cpp
@@ -55,7 +58,8 @@ private:
     Routine PresentReward(const Step* step);
     void PayStep(const Step& paid, const std::shared_ptr<Charge>& charge);
     void _OnHandle_RemainTimeEventPopupWithCallback_Reward(const Step& eventInfo, std::function<void(int)> effectEnd);
-    static void _ReceiveEventRewards(const RewardRows& rewards, int rewardKey, OnWritten onComplete);
+    static void _ReceiveEventRewards(const RewardRows& rewards, int rewardKey, std::string receipt,
+                                     OnWritten onComplete);
 
     // event_effects.cpp
     Routine _Co_ChargeClockEffect();

@@ -54,8 +54,9 @@ std::optional<GameInfoPacket> TakeStartedGame() {
 }
 
 std::string ReceiptOf(const PacketPtr& p) {
-    const auto paid = PacketAs<PaidShopPacket>(p);
-    return paid ? paid->receipt : "";
+    if (const auto paid = PacketAs<PaidShopPacket>(p)) return paid->receipt;
+    const auto reward = PacketAs<RewardInfoPacket>(p);
+    return reward ? reward->receipt : "";
 }
 
 RewardRows ItemRows(RewardRows rows) {

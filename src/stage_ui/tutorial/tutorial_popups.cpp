@@ -43,6 +43,7 @@ void UI_TutorialPopup_NewItem::_OpenUI(const std::any& param) {
     const msDataInfoItemInfo* item = info ? data.GetItemInfo(info->itemKey) : nullptr;
     _cb = info ? info->cb : Callback();
     _rewardKey = item ? info->rewardKey : 0;
+    _itemKey = item ? item->Key : 0;
     if (!item) return _CloseWindow();
 
     UIUtil::SetSprite(_imgItem, item->Icon);
@@ -56,7 +57,11 @@ void UI_TutorialPopup_NewItem::_CloseWindow() {
     const int gift = std::exchange(_rewardKey, 0);
     if (const Callback next = std::exchange(_cb, nullptr)) next();
     if (gift == 0) return;
-    PlayerData().ReceiveReward(gift, msReward_Reason::Packet_BuyShop, std::make_shared<RewardInfoPacket>(), {});
+    // The note that the tutorial was seen may be lost to a crash while the gift is kept, and the tutorial then comes
+    // again: the receipt keeps it from giving twice.
+    auto packet = std::make_shared<RewardInfoPacket>();
+    packet->receipt = fmt::format("tutorial-item-{}", _itemKey);
+    PlayerData().ReceiveReward(gift, msReward_Reason::Packet_BuyShop, packet, {});
 }
 
 }  // namespace mivo

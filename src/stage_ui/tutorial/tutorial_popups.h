@@ -54,6 +54,7 @@ private:
     Ref<UIButton> _btnContinue;
     Callback _cb;
     int _rewardKey = 0;
+    int _itemKey = 0;
 };
 
 }  // namespace mivo
