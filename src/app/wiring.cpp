@@ -31,6 +31,7 @@ void ConnectLayers(const AppOptions& options, const std::string& serverUrl) {
 
 void OpenFirstScene() {
     std::vector<std::string> scenes;
+    scenes.reserve(static_cast<std::size_t>(E_GAME_SCENE_TYPE::Count));
     for (int index = 0; index < static_cast<int>(E_GAME_SCENE_TYPE::Count); ++index) {
         scenes.emplace_back(EnumName(static_cast<E_GAME_SCENE_TYPE>(index)));
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "base/strings.h"
 
 namespace mivo {
@@ -68,7 +70,7 @@ void SetMessage(CURL* handle, State& state) {
     // An empty "Expect" spares a large body the wait for a go-ahead.
     curl_slist* lines = curl_slist_append(nullptr, "Expect:");
     for (const auto& [name, value] : request.headers) {
-        std::string line = name + ": " + value;
+        std::string line = fmt::format("{}: {}", name, value);
         std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
         lines = curl_slist_append(lines, line.c_str());
     }

@@ -2,12 +2,13 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <system_error>
 
 namespace mivo {
 
-ScratchFolder::ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "mivo-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+ScratchFolder::ScratchFolder(const Path& parent) {
+    std::string pattern = (parent / "mivo-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + pattern);
     _root = pattern;
 }
 

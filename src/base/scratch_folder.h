@@ -1,4 +1,5 @@
-// A new folder among the system's temporary files, removed with all it holds when its owner ends.
+// A new folder of its own, among the system's temporary files or in another folder, removed with all it holds when its
+// owner ends.
 #pragma once
 
 #include "base/files.h"
@@ -8,7 +9,7 @@ namespace mivo {
 /// What fails throws std::runtime_error.
 class ScratchFolder {
 public:
-    ScratchFolder();
+    explicit ScratchFolder(const Path& parent = std::filesystem::temp_directory_path());
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;

@@ -13,7 +13,7 @@ protected:
     }
     std::string Dismiss() {
         Do("until UI_CommonPopup_SystemMessageBox 20");
-        const std::string message = Reads("UI_CommonPopup_SystemMessageBox/Card");
+        std::string message = Reads("UI_CommonPopup_SystemMessageBox/Card");
         Press("Button_OK");
         return message;
     }

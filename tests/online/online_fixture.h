@@ -73,7 +73,7 @@ protected:
         PlayerData().Login(Hub().Auth.User() ? Hub().Auth.User()->UserId : "", std::move(answer));
     }
     Result Login() {
-        const Result result = Await(BeginLogin);
+        Result result = Await(BeginLogin);
         Player().CompleteLogin = result.success;
         return result;
     }

@@ -43,8 +43,8 @@ private:
     const msDataInfoBlockInfo& KindOf(char sign) {
         msDataInfoBlockInfo& kind = _kinds[sign];
         const bool isNumber = sign >= '1' && sign <= '9';
-        kind.Key = sign;
-        kind.MatchGroup = isNumber ? '0' : sign;
+        kind.Key = static_cast<unsigned char>(sign);
+        kind.MatchGroup = isNumber ? '0' : static_cast<unsigned char>(sign);
         kind.Order = isNumber ? sign - '0' : 0;
         kind.BlockType = isNumber ? E_Block_Type::Number : E_Block_Type::Normal;
         kind.IsClearable = true;

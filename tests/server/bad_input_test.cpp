@@ -51,7 +51,8 @@ TEST_P(BadInput, GetsAReasonAndChangesNothing) {
 }
 
 TEST_P(BadInput, StalledClientsHoldUpNobody) {
-    server.Publish("large", std::string(20'000'000, 'x'));
+    // Large on purpose: the answer must outlast what the sockets buffer.
+    server.Publish("large", std::string(20'000'000, 'x'));  // NOLINT(bugprone-string-constructor)
     std::list<RawClient> stalled;
     for (int i = 0; i < 50; ++i)
         stalled.emplace_back(server.Port()).Send("POST /events HTTP/1.1\r\nContent-Length: 9\r\n\r\n{");

@@ -61,7 +61,7 @@ struct ServerTest : testing::Test {
 
     /// A guest with a user document.
     protocol::Session NewPlayer(const std::string& uid) {
-        const protocol::Session session = NewGuest(server.Port());
+        protocol::Session session = NewGuest(server.Port());
         const protocol::FieldMap user = {{"uid", uid}, {"userId", session.account}, {"secret", "hush"}};
         EXPECT_EQ(Commit(session, {{.path = protocol::UserPath(session.account), .fields = user}}).status, 200);
         return session;

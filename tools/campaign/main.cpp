@@ -1,12 +1,12 @@
 // mivo-campaign: plays every stage with two bots, on several seeds at once, and charts how hard each one is.
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <set>
 #include <thread>
 
+#include "base/scratch_folder.h"
 #include "base/strings.h"
 #include "campaign/report.h"
 #include "campaign/runner.h"
@@ -56,16 +56,6 @@ struct Settings {
     bool tune = false;
     Path shots;
     std::string size;
-};
-
-/// A folder for the trials, removed at the end.
-struct Scratch {
-    const Path path = std::filesystem::temp_directory_path() / fmt::format("mivo-campaign-{}", getpid());
-    Scratch() { std::filesystem::create_directories(path); }
-    ~Scratch() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
 };
 
 std::vector<StageFile> ChosenStages(const Settings& settings) {
@@ -228,9 +218,9 @@ int main(int argc, char** argv) {
         }
         if (settings.project.empty()) throw std::runtime_error("--project is needed: the folder with content/stages");
         const std::vector<StageFile> stages = ChosenStages(settings);
-        const Scratch scratch;
+        const ScratchFolder scratch;  // For the trials.
         const Workers workers{
-            .program = std::filesystem::canonical("/proc/self/exe"), .scratch = scratch.path, .jobs = settings.jobs};
+            .program = std::filesystem::canonical("/proc/self/exe"), .scratch = scratch.Root(), .jobs = settings.jobs};
         if (!settings.shots.empty()) return ShootBoards(settings, stages, workers);
         return settings.tune ? Tune(settings, stages, workers) : PlayCampaign(settings, stages, workers);
     } catch (const CLI::ParseError& error) {

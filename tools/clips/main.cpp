@@ -1,10 +1,10 @@
 // mivo-clips: records the looping clips of the gimmick popups from the real game.
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 
+#include "base/scratch_folder.h"
 #include "clips/recorder.h"
 #include "engine/device/folders.h"
 #include "server/server.h"
@@ -13,30 +13,20 @@ namespace {
 
 using namespace mivo;
 
-struct WorkFolder {
-    const Path path = std::filesystem::temp_directory_path() / fmt::format("mivo-clips-{}", getpid());
-
-    WorkFolder() { std::filesystem::create_directory(path); }
-    ~WorkFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
 void Run(const Path& project, const Path& cache, const std::vector<std::string>& wanted) {
     const std::vector<clips::Scene> scenes = clips::ReadScenes(project / "tools/clips/scenes");
     for (const std::string& name : wanted) {
         if (!std::ranges::count(scenes, name, &clips::Scene::gimmick))
             throw std::runtime_error("there is no scene " + name);
     }
-    const WorkFolder work;
-    const Path hosted = clips::PackWithScenes(project / "content", scenes, work.path, cache);
-    const server::Server host({.database = work.path / "host.sqlite", .content = hosted});
+    const ScratchFolder work;
+    const Path hosted = clips::PackWithScenes(project / "content", scenes, work.Root(), cache);
+    const server::Server host({.database = work.Root() / "host.sqlite", .content = hosted});
 
     for (const clips::Scene& scene : scenes) {
         if (!wanted.empty() && !std::ranges::count(wanted, scene.gimmick)) continue;
         const Bytes clip =
-            clips::Record(scene, {.home = work.path / scene.gimmick, .contentHost = host.Url(), .seed = 1});
+            clips::Record(scene, {.home = work.Root() / scene.gimmick, .contentHost = host.Url(), .seed = 1});
         const Path file = fmt::format("content/animation/tutorial/UI_TutorialPopup_Gimmick_{}.webp", scene.gimmick);
         if (!WriteFileAtomically(project / file, clip)) throw std::runtime_error("cannot write " + file.string());
         fmt::print("{}: {} KB\n", file.string(), clip.size() / 1024);

@@ -60,6 +60,7 @@ void WriteStages(const Path& source, const std::vector<Scene>& scenes) {
 std::vector<Scene> ReadScenes(const Path& folder) {
     const std::set<Path> files(fs::directory_iterator(folder), fs::directory_iterator{});
     std::vector<Scene> scenes;
+    scenes.reserve(files.size());
     for (const Path& file : files) scenes.push_back(ReadScene(file, FirstScene + static_cast<int>(scenes.size())));
     if (scenes.empty()) throw std::runtime_error(fmt::format("there is no scene in {}", folder.string()));
     return scenes;

@@ -29,6 +29,7 @@ namespace {
 
 ChildProcess::ChildProcess(Launch launch) : _launch(std::move(launch)) {
     std::vector<char*> words;
+    words.reserve(_launch.arguments.size() + 1);
     for (std::string& argument : _launch.arguments) words.push_back(argument.data());
     words.push_back(nullptr);
     const int log = open(_launch.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

@@ -42,18 +42,6 @@ ChildProcess::Launch ServerLaunch(const ScratchDatabase& database, std::vector<s
 
 }  // namespace
 
-// Not the temporary folder: that may be memory, where nothing is durable, or be closed to another user.
-ScratchDatabase::OwnFolder::OwnFolder() {
-    std::string pattern = "/var/tmp/mivo-scratch-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + pattern);
-    path = pattern;
-}
-
-ScratchDatabase::OwnFolder::~OwnFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
 ScratchDatabase::ScratchDatabase(StorageKind kind) : _kind(kind) {
     if (kind == StorageKind::SQLite) return;
     MakeCluster(Folder());

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/enum_names.h"
+#include "base/scratch_folder.h"
 #include "load/child_process.h"
 
 namespace mivo::load {
@@ -19,22 +20,16 @@ public:
     StorageKind Kind() const { return _kind; }
     /// As --database takes it.
     std::string Location() const;
-    const Path& Folder() const { return _folder.path; }
+    const Path& Folder() const { return _folder.Root(); }
 
     /// PostgreSQL only. It stops as in a crash, and recovers from its log.
     void Stop() { _postgres.reset(); }
     void Start();
 
 private:
-    struct OwnFolder {
-        OwnFolder();
-        ~OwnFolder();
-        OwnFolder(const OwnFolder&) = delete;
-        Path path;
-    };
-
     StorageKind _kind;
-    OwnFolder _folder;
+    /// Not the temporary folder: that may be memory, where nothing is durable, or be closed to another user.
+    ScratchFolder _folder{"/var/tmp"};
     std::optional<ChildProcess> _postgres;
 };
 

@@ -39,6 +39,7 @@ private:
 
 pid_t Spawn(const std::vector<std::string>& arguments, const std::array<MemoryFile, 3>& streams) {
     std::vector<char*> words;
+    words.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments) words.push_back(const_cast<char*>(argument.c_str()));
     words.push_back(nullptr);
 

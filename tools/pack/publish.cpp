@@ -50,6 +50,7 @@ std::vector<BundleFile> MakeBundles(const Outputs& outputs) {
     std::map<BundlePlace, std::vector<PackedAsset>> groups;
     for (const auto& [key, placed] : outputs.Assets()) groups[placed.bundle].push_back(placed.asset);
     std::vector<BundleFile> bundles;
+    bundles.reserve(groups.size());
     for (auto& [place, assets] : groups) bundles.push_back({place, std::move(assets)});
     InParallel(bundles.size(), [&](std::size_t index) { bundles[index].bytes = WriteBundle(bundles[index].assets); });
     return bundles;

@@ -28,6 +28,7 @@ bool Report::Failed() const {
 std::vector<std::string> Report::Lines() const {
     const std::scoped_lock lock(_mutex);
     std::vector<std::string> lines;
+    lines.reserve(_errors.size());
     for (const auto& [where, message] : _errors) lines.push_back(fmt::format("{}: {}", where.ToString(), message));
     return lines;
 }

@@ -1,5 +1,6 @@
 #include "data/content/version_info.h"
 
+#include <compare>
 #include <nlohmann/json.hpp>
 
 #include "base/strings.h"
@@ -118,8 +119,8 @@ E_Client_Update_Type msVersionInfo::CheckVersion(std::string_view storeVersion) 
     if (ours.size() != theirs.size()) return Necessary;
     for (size_t i = 0; i < ours.size(); ++i) {
         const auto order = ParseCellInt(ours[i]).value_or(0) <=> ParseCellInt(theirs[i]).value_or(0);
-        if (order > 0) return None;
-        if (order < 0) return i + 1 == ours.size() ? Advice : Necessary;
+        if (std::is_gt(order)) return None;
+        if (std::is_lt(order)) return i + 1 == ours.size() ? Advice : Necessary;
     }
     return None;
 }

@@ -45,7 +45,7 @@ std::shared_ptr<Bundle> BundleCache::Open(std::string_view name, const BundleVer
 std::shared_ptr<Bundle> BundleCache::Store(std::string_view name, const BundleVersion& version, Bytes file) {
     if (!IsSafeFileName(name)) throw BundleError("its name is not a plain file name");
     const SharedBytes inMemory = SharedBytes::Holding(std::move(file));
-    const std::shared_ptr<Bundle> verified = Bundle::OpenVerified(inMemory, version);
+    std::shared_ptr<Bundle> verified = Bundle::OpenVerified(inMemory, version);
     const Path path = FileOf(name, version);
     if (path.empty() || !WriteFileQuickly(path, inMemory.bytes)) {
         LogWarning("The bundle {} could not be cached", name);

@@ -21,7 +21,7 @@ bool RegisterAssetDecoder(AssetKind kind, AssetDecoder decoder) {
 
 std::shared_ptr<Asset> DecodeAsset(AssetKind kind, const AssetData& data) {
     try {
-        const std::shared_ptr<Asset> asset = Decoders().at(kind)(data);
+        std::shared_ptr<Asset> asset = Decoders().at(kind)(data);
         if (!asset) throw std::runtime_error("its bytes make no sense");
         asset->SetName(std::string(data.name));
         return asset;

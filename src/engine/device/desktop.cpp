@@ -125,6 +125,7 @@ void Desktop::KeepAwake(bool awake) {
 
 void Desktop::Launch(std::vector<std::string> arguments) {
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/render/texture.h"
 
@@ -13,7 +14,7 @@ using ScreenVertex = DrawList::ScreenVertex;
 constexpr std::array QuadTriangles{0, 1, 2, 0, 2, 3};
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
 }
 
 /// With premultiplied colour, light that is added is simply colour that covers nothing.
@@ -38,7 +39,8 @@ float ShrinkOf(const Texture& texture, const ScreenVertex* vertices, std::span<c
 
 ScreenVertex Between(const ScreenVertex& from, const ScreenVertex& to, float t) {
     ScreenVertex vertex{Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), {}};
-    for (int i = 0; i < 4; ++i) vertex.color[i] = static_cast<std::uint8_t>(Lerp(from.color[i], to.color[i], t) + 0.5f);
+    for (int i = 0; i < 4; ++i)
+        vertex.color[i] = static_cast<std::uint8_t>(std::lround(Lerp(from.color[i], to.color[i], t)));
     return vertex;
 }
 

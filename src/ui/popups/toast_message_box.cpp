@@ -17,7 +17,8 @@ void UI_CommonPopup_ToastMessageBox::Describe(Fields& fields) {
 
 void UI_CommonPopup_ToastMessageBox::_OpenUI(const std::any& param) {
     const auto* info = std::any_cast<ToastMessageInfo>(&param);
-    if (!info) return UI_PopupBase::_CloseWindow();
+    // Without its text a toast closes, whatever the back key may do: the message box's rule is passed by.
+    if (!info) return UI_PopupBase::_CloseWindow();  // NOLINT(bugprone-parent-virtual-call)
     UI_CommonPopup_MessageBox::_OpenUI(MessageInfo(*info));
     UIUtil::SetActive(_imgBackground, false);
     _PlayAnimation.Stop();

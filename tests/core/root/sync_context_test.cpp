@@ -32,6 +32,7 @@ TEST_F(Dispatcher, WorkFromSeveralThreadsRunsInOrderOnTheMainThread) {
     };
 
     std::vector<std::jthread> workers;
+    workers.reserve(Threads);
     for (int thread = 0; thread < Threads; ++thread) {
         workers.emplace_back([&work, thread] {
             for (int i = 0; i < Each; ++i) SyncContext::RunOnMainThread(std::bind_front(work, thread, i));

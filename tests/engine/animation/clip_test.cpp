@@ -36,6 +36,7 @@ TEST(ClipParser, ReportsEveryMistakeOnItsLineAndListsTheSprites) {
         clip Idle 1
         clip Empty 0)");
     std::vector<int> lines;
+    lines.reserve(parsed.errors.size());
     for (const auto& error : parsed.errors) lines.push_back(error.line);
     EXPECT_THAT(lines, testing::UnorderedElementsAre(2, 3, 5, 6, 7, 8, 9, 10, 11));
     ASSERT_EQ(parsed.sprites.size(), 3);

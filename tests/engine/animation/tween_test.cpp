@@ -65,7 +65,7 @@ TEST_F(TweenTest, LoopsInThreeWays) {
 
 TEST_F(TweenTest, EndsSilentlyWhenKilledRewoundOrOrphaned) {
     const auto halfWay = [&] {
-        const Tween tween = Slide(100).Relative().OnComplete([&] { _heard += 'c'; });
+        Tween tween = Slide(100).Relative().OnComplete([&] { _heard += 'c'; });
         Wait(0.5);
         return tween;
     };

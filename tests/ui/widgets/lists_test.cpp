@@ -40,7 +40,8 @@ protected:
         const UI_ReuseGridLayoutGroup& list = List();
         const int columns = list.constrainCount();
         for (int index = std::max(0, static_cast<int>(top / 160)) * columns; index < list.maxCount(); ++index) {
-            const float cellTop = 160.f * static_cast<float>(index / columns);
+            const int gridRow = index / columns;
+            const float cellTop = 160.f * static_cast<float>(gridRow);
             if (cellTop > top + 1000) break;
             const auto item = std::ranges::find(list.lstScrollItem(), index, [](auto row) { return row->index(); });
             ASSERT_NE(item, list.lstScrollItem().end()) << "row " << index << " at " << top;

@@ -70,6 +70,7 @@ double BareResultsPerSecond(const ScratchDatabase& database, int connections, in
     std::vector<std::unique_ptr<SqlConnection>> opened(connections);
     for (auto& sql : opened) sql = ConnectBare(database);
     std::vector<std::future<double>> writers;
+    writers.reserve(opened.size());
     for (auto& sql : opened) {
         writers.push_back(std::async(std::launch::async, WriteForATurn, std::ref(*sql),
                                      CommitsOfNewPlayers(Players / connections), inTransaction));

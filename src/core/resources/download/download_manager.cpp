@@ -14,7 +14,8 @@ namespace {
 /// Bytes that cannot be decoded are handed on as they are.
 Bytes WithoutOneLayer(const DownLoadInfo& info, const Bytes& bytes) {
     std::optional<Bytes> decoded = info._is_compress ? DownloadManager::Decompress(bytes) : std::nullopt;
-    return decoded ? std::move(*decoded) : bytes;
+    if (decoded) return std::move(*decoded);
+    return bytes;
 }
 
 }  // namespace
