@@ -132,6 +132,29 @@ TEST_F(Popups, TheMessageBoxIgnoresAnEarlyTouchAndAnswersOnce) {
     EXPECT_TRUE(ShownTypes().empty());
 }
 
+TEST_F(Popups, AToastFitsItsTextAndANewOneStartsFullyVisible) {
+    constexpr E_UIType Toast = E_UIType::UI_CommonPopup_ToastMessageBox;
+    const auto backgroundOf = [this](std::string message) {
+        Screens().ShowToastMessage(std::move(message));
+        Step(2);
+        return Shown(Toast, "Background").GetTransform().Size();
+    };
+    const Vec2 fitted = backgroundOf("Short");
+    const Text& text = *Shown(Toast, "Text").GetComponentRef<Text>();
+    EXPECT_EQ(fitted, Vec2(text.PreferredWidth() + 100, 2 * text.PreferredHeight()));
+    EXPECT_EQ(backgroundOf(std::string(200, 'w')).x, 720);
+
+    const CanvasGroup& group = *Screens().GetUI<CanvasGroup>(Toast);
+    Wait(3);
+    EXPECT_LT(group.alpha, 1);
+    backgroundOf("Again");
+    EXPECT_EQ(group.alpha, 1);
+    Wait(3.5);
+    EXPECT_TRUE(Screens().IsShown(Toast));
+    Wait(0.6);
+    EXPECT_FALSE(Screens().IsShown(Toast));
+}
+
 TEST_F(Popups, AReservationRunsOnceAndDoesNotOutliveItsScene) {
     constexpr auto Turn = E_Hometab_PopupOrder::RemainTimeEvent;
     std::string ran;
