@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/resources/pools/object_pool.h"
 #include "core/resources/pools/object_pool_manager.h"
 #include "core/resources/pools/pool_listener.h"
 #include "core/resources/resource_manager.h"
@@ -127,6 +128,43 @@ TEST_F(Pools, AnObjectDestroyedWithItsParentIsMadeAgain) {
     board = &SceneObject::Create("board");
     EXPECT_TRUE(Take() && Take() && Take());
     EXPECT_FALSE(Take());
+}
+
+/// Notes what happens to its objects. Given `only`, it makes that same object each time it is asked for a new one.
+class NotingPool : public ObjectPool<std::string> {
+public:
+    std::shared_ptr<std::string> only;
+    std::string heard;
+
+protected:
+    std::shared_ptr<std::string> CreateNewObject() override {
+        return only ? only : std::make_shared<std::string>(std::to_string(++_made));
+    }
+    void OnCreate(std::string& obj) override { heard += "+" + obj; }
+    void OnDestroy(std::string& obj) override { heard += "-" + obj; }
+
+private:
+    int _made = 0;
+};
+
+TEST(PlainPool, HandsOutWhatHasBeenFreeLongestAndTakesBackOnlyItsOwn) {
+    NotingPool pool;
+    const auto one = pool.Create();
+    const auto two = pool.Create();
+    pool.Destroy(two);
+    pool.Destroy(one);
+    pool.Destroy(one);
+    pool.Destroy(std::make_shared<std::string>("stranger"));
+    pool.Destroy(nullptr);
+    EXPECT_EQ(pool.Create(), two);
+    EXPECT_EQ(pool.Create(), one);
+    EXPECT_EQ(*pool.Create(), "3");
+    EXPECT_EQ(pool.heard, "+1+2-2-1-1-stranger+2+1+3");
+
+    pool.Clear();
+    pool.only = one;
+    EXPECT_EQ(pool.Create(), one);
+    EXPECT_THROW(pool.Create(), std::logic_error);
 }
 
 }  // namespace

@@ -135,6 +135,20 @@ TEST_F(Resources, TheLocalBackEndIndexesTheSourceFolders) {
     EXPECT_EQ(Manager()._progress, 0.5f);
     RunTransfersUntil([&] { return backEnd.IsAsyncLoadComplete(); });
     EXPECT_THAT(pending, IsEmpty());
+
+    // It reads nothing, yet every waiting request is answered, in order.
+    std::vector<std::string> heard;
+    for (const char* name : {"c.txt", "d.txt"}) {
+        AsyncLoadQueueInfo request{name};
+        request.AddCallback([&](const std::string& key, const AssetPtr<Asset>& asset,
+                                const std::any&) { heard.push_back(key + (asset ? " read" : " none")); },
+                            {});
+        backEnd.AddAsyncLoadData(std::move(request));
+    }
+    EXPECT_TRUE(backEnd.GetAsyncInfo("D.TXT", {}));
+    RunTransfersUntil([&] { return heard.size() == 2; });
+    EXPECT_THAT(heard, ElementsAre("c.txt none", "d.txt none"));
+    EXPECT_FALSE(backEnd.GetAsyncInfo("d.txt", {}));
 }
 
 TEST(ResourceUtil, ReadsLanguagesSizesAndEncodings) {
