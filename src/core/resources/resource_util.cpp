@@ -49,7 +49,13 @@ TextEncoding msResourceUtil::GetEncodingType(BytesView btData) {
 }
 
 std::string msResourceUtil::DecodeText(BytesView bytes) {
-    const TextEncoding encoding = GetEncodingType(bytes);
+    TextEncoding encoding = TextEncoding::PlatformDefault;
+    try {
+        encoding = GetEncodingType(bytes);
+    } catch (const std::runtime_error&) {
+        // A text cut off inside its last character comes from outside, and must not stop whoever reads it: it is read
+        // up to there, with a replacement character for the remnant.
+    }
     if (encoding == TextEncoding::Utf16BigEndian) return Utf16ToUtf8(bytes, std::endian::big);
     if (encoding == TextEncoding::Utf16LittleEndian) return Utf16ToUtf8(bytes, std::endian::little);
     return IsValidUtf8(bytes) ? std::string(bytes) : EncodeUtf8(DecodeUtf8(bytes));

@@ -22,7 +22,8 @@ E_LANGUAGE_TYPE GetLanguageType(std::string_view strFileName);
 /// Throws std::runtime_error for UTF-8 that ends in the middle of a character.
 TextEncoding GetEncodingType(BytesView btData);
 
-/// The bytes as UTF-8, from the encoding that GetEncodingType finds. A byte-order mark is kept.
+/// The bytes as UTF-8, from the encoding that GetEncodingType finds. A byte-order mark is kept. Never throws: what is
+/// not well formed reads with replacement characters.
 std::string DecodeText(BytesView bytes);
 
 }  // namespace msResourceUtil

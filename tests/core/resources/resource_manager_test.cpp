@@ -164,7 +164,8 @@ TEST(ResourceUtil, ReadsLanguagesSizesAndEncodings) {
                                                    {"caf\xC3\xA9", "café"},
                                                    {"\xFF\xFEh\0\x3D\xD8\x00\xDE"s, "\uFEFFh😀"},
                                                    {"\xFE\xFF\0h"s, "\uFEFFh"},
-                                                   {"a\x80z", "a\uFFFDz"}};
+                                                   {"a\x80z", "a\uFFFDz"},
+                                                   {"caf\xC3", "caf\uFFFD"}};
     for (const auto& [bytes, text] : texts) EXPECT_EQ(msResourceUtil::DecodeText(bytes), text);
     EXPECT_THROW(msResourceUtil::GetEncodingType("caf\xC3"), std::runtime_error);
 }

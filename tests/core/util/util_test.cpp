@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/util/frame_rate.h"
 #include "core/util/ms_util.h"
 #include "core/util/string_expension.h"
+#include "core/util/vector_expension.h"
 #include "support/engine_test.h"
 
 namespace mivo {
@@ -50,6 +52,19 @@ TEST_F(Utilities, MeasureAngles) {
     EXPECT_EQ(AdjustDegree(-910), 170);
     EXPECT_EQ(GCD(12, 18), 6);
     EXPECT_EQ(GCD(INT32_MIN, -1), -1);
+}
+
+TEST_F(Utilities, MeasureAlongTheGroundAndCountFrames) {
+    EXPECT_FLOAT_EQ(Vector3_Expension::GetDistance2D({1, 7, 1}, {4, -9, 5}), 5);
+    EXPECT_EQ(Vector3_Expension::GetDir2D({1, 7, 1}, {4, -9, 5}), glm::vec2(3, 4));
+    EXPECT_EQ(Vector2_Expension::GetDir({1, 1}, glm::vec3(4, 5, 9)), glm::vec2(3, 4));
+
+    msframeRate rate;
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        rate.Update();
+    }
+    EXPECT_NEAR(rate.p_fFPS(), 60, 1);
 }
 
 TEST_F(Utilities, FindAChildDepthFirst) {
