@@ -15,8 +15,9 @@ namespace {
 constexpr glm::ivec2 SheetSize{4096, 2048};
 constexpr int LargestOnSheet = 640 * 640;
 constexpr int LongestOnSheet = 2000;
-/// Room for pictures that stand apart and are not on show: about two backgrounds.
-constexpr int IdlePixelBudget = 5'000'000;
+/// Room for pictures that stand apart and are not on show: less than a whole background (1080 x 2400 on the tallest
+/// screens), since the home page and the stages show the same one, and one that is past would be kept for nothing.
+constexpr int IdlePixelBudget = 2'500'000;
 /// A row of the sheet drawn within this many frames is only given up when no other can make room.
 constexpr std::uint64_t RecentFrames = 60;
 
