@@ -96,5 +96,27 @@ TEST_F(TextureSheet, AFullSheetMakesRoomFromWhatIsNotOnShow) {
     EXPECT_FALSE(cache.HasOverflowed());
 }
 
+TEST_F(TextureSheet, APictureThatGrowsIsUnpackedOnceForAllItsSizes) {
+    for (const bool gray : {false, true}) {
+        TextureCache cache(Device());
+        int loads = 0;
+        const Texture picture(200, 120, [&] {
+            ++loads;
+            return Bitmap(200, 120);
+        });
+        std::vector<Vec2> spans;
+        // From a quarter of its size to the whole, as a popup opens.
+        for (const float shrink : {5.f, 3.f, 1.f, 3.f, 5.f}) {
+            spans.push_back(glm::abs(cache.Locate(picture, shrink, gray).uvSpan));
+            cache.EndFrame();
+        }
+        EXPECT_EQ(loads, 1) << "gray " << gray;
+        EXPECT_NEAR(spans[0].x * 4, spans[2].x, 1e-6) << "each size is a variant of its own";
+        EXPECT_NEAR(spans[1].x * 2, spans[2].x, 1e-6);
+        EXPECT_EQ(spans[3], spans[1]);
+        EXPECT_EQ(cache.LoadsOfLastFrame(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace mivo

@@ -15,8 +15,9 @@ namespace {
 constexpr glm::ivec2 SheetSize{4096, 2048};
 constexpr int LargestOnSheet = 640 * 640;
 constexpr int LongestOnSheet = 2000;
-/// Room for pictures that stand apart and are not on show: about two backgrounds.
-constexpr int IdlePixelBudget = 5'000'000;
+/// Room for pictures that stand apart and are not on show: less than a whole background (1080 x 2400 on the tallest
+/// screens), since the home page and the stages show the same one, and one that is past would be kept for nothing.
+constexpr int IdlePixelBudget = 2'500'000;
 /// A row of the sheet drawn within this many frames is only given up when no other can make room.
 constexpr std::uint64_t RecentFrames = 60;
 
@@ -80,50 +81,83 @@ TextureCache::Page TextureCache::MakePage(int width, int height) const {
 TextureCache::Place TextureCache::Locate(const Texture& texture, float shrink, bool gray) {
     const bool mayHalve = texture._revision == 0 && SuitsSheet(texture.Width(), texture.Height());
     const int halvings = mayHalve ? HalvingsFor(shrink) : 0;
-    Texture::Residence& residence = texture._residences[halvings * 2 + gray];
-
-    Slot* slot = residence.slot < _slots.size() ? &_slots[residence.slot] : nullptr;
-    const bool isResident = slot && residence.epoch != 0 && slot->epoch == residence.epoch;
-    if (!isResident || slot->revision != texture._revision) {
+    Slot* slot = Resident(texture, halvings, gray);
+    if (!slot || slot->revision != texture._revision) {
         ++_loads;
-        const Bitmap pixels = LoadVariant(texture, halvings, gray);
-        if (isResident && slot->ownPage) {
-            Upload(slot->ownPage.get(), {0, 0}, pixels);
+        if (slot && slot->ownPage) {
+            Upload(slot->ownPage.get(), {0, 0}, LoadVariant(texture, 0, gray));
+            slot->revision = texture._revision;
         } else {
-            residence = Admit(texture, pixels);
-            slot = &_slots[residence.slot];
+            Load(texture, halvings, gray);
+            slot = Resident(texture, halvings, gray);
         }
-        slot->revision = texture._revision;
     }
-    slot->lastFrame = _frame;
-    if (slot->shelf >= 0) _shelves[slot->shelf].lastFrame = _frame;
+    Touch(*slot);
     return slot->place;
 }
 
-Texture::Residence TextureCache::Admit(const Texture& texture, const Bitmap& pixels) {
+TextureCache::Slot* TextureCache::Resident(const Texture& texture, int halvings, bool gray) {
+    const Texture::Residence& residence = texture._residences[halvings * 2 + gray];
+    Slot* slot = residence.slot < _slots.size() ? &_slots[residence.slot] : nullptr;
+    return slot && residence.epoch != 0 && slot->epoch == residence.epoch ? slot : nullptr;
+}
+
+void TextureCache::Touch(Slot& slot) {
+    slot.lastFrame = _frame;
+    if (slot.shelf >= 0) _shelves[slot.shelf].lastFrame = _frame;
+}
+
+void TextureCache::Load(const Texture& texture, int halvings, bool gray) {
+    // A picture that is first shown small is most often growing, as a popup or an effect opens. Its sharper
+    // variants come from the same unpacking, so that it is not unpacked again in each frame of its growth; they
+    // only take room that the sheet has to spare.
+    std::vector<Bitmap> sizes;
+    sizes.push_back(texture.LoadPremultiplied());
+    for (int i = 0; i < halvings; ++i) sizes.push_back(Halved(sizes.back()));
+    for (int variant = halvings; variant >= 0; --variant) {
+        const bool isAsked = variant == halvings;
+        if (!isAsked && Resident(texture, variant, gray)) continue;
+        Bitmap& pixels = sizes[variant];
+        if (gray) Desaturate(pixels);
+        const std::optional<Texture::Residence> residence = Admit(texture, pixels, isAsked);
+        if (!residence) continue;
+        texture._residences[variant * 2 + gray] = *residence;
+        Slot& slot = _slots[residence->slot];
+        slot.revision = texture._revision;
+        // Kept through this frame, so that the next variant does not take its place.
+        Touch(slot);
+    }
+}
+
+std::optional<Texture::Residence> TextureCache::Admit(const Texture& texture, const Bitmap& pixels, bool isNeeded) {
+    const bool onSheet = texture._revision == 0 && SuitsSheet(pixels.width, pixels.height);
+    if (!isNeeded && !onSheet) return std::nullopt;
     if (_freeSlots.empty()) {
         _freeSlots.push_back(static_cast<std::uint32_t>(_slots.size()));
         _slots.emplace_back();
     }
     const std::uint32_t index = _freeSlots.back();
     _freeSlots.pop_back();
-
-    _slots[index].epoch = NextEpoch();
-    if (texture._revision > 0 || !SuitsSheet(pixels.width, pixels.height) || !PutOnSheet(pixels, index)) {
+    if (!(onSheet && PutOnSheet(pixels, index, isNeeded))) {
+        if (!isNeeded) {
+            _freeSlots.push_back(index);
+            return std::nullopt;
+        }
         PutApart(pixels, _slots[index]);
         _slotsApart.push_back(index);
     }
-    return {_slots[index].epoch, index};
+    _slots[index].epoch = NextEpoch();
+    return Texture::Residence{_slots[index].epoch, index};
 }
 
-bool TextureCache::PutOnSheet(const Bitmap& pixels, std::uint32_t index) {
+bool TextureCache::PutOnSheet(const Bitmap& pixels, std::uint32_t index, bool isNeeded) {
     // Filtering reads half a pixel beyond the edge, where it must not find a neighbour.
     const Bitmap framed = WithRepeatedEdge(pixels);
     const glm::ivec2 size{framed.width, framed.height};
     std::optional<ShelfPacker::Spot> spot = _packer.Place(size);
-    if (!spot) spot = ReclaimShelf(size);
+    if (!spot) spot = ReclaimShelf(size, isNeeded);
     if (!spot) {
-        _overflowed = true;
+        _overflowed = _overflowed || isNeeded;
         return false;
     }
     const glm::ivec2 corner = spot->corner;
@@ -139,7 +173,7 @@ bool TextureCache::PutOnSheet(const Bitmap& pixels, std::uint32_t index) {
     return true;
 }
 
-std::optional<ShelfPacker::Spot> TextureCache::ReclaimShelf(glm::ivec2 size) {
+std::optional<ShelfPacker::Spot> TextureCache::ReclaimShelf(glm::ivec2 size, bool mayTakeRecent) {
     // Rows of this frame hold places already handed out. Of the others, one not drawn lately is best, then the
     // lowest that fits, so that tall rows stay for tall pictures, then the one drawn longest ago.
     int best = -1;
@@ -151,7 +185,7 @@ std::optional<ShelfPacker::Spot> TextureCache::ReclaimShelf(glm::ivec2 size) {
         if (_shelves[shelf].lastFrame == _frame || !_packer.CouldHold(shelf, size)) continue;
         if (best < 0 || rank(shelf) < rank(best)) best = shelf;
     }
-    if (best < 0) return std::nullopt;
+    if (best < 0 || (!mayTakeRecent && _frame - _shelves[best].lastFrame < RecentFrames)) return std::nullopt;
 
     for (const std::uint32_t slot : std::exchange(_shelves[best].slots, {})) {
         if (_slots[slot].shelf == best) Release(slot);

@@ -69,9 +69,16 @@ private:
     };
 
     Page MakePage(int width, int height) const;
-    Texture::Residence Admit(const Texture& texture, const Bitmap& pixels);
-    bool PutOnSheet(const Bitmap& pixels, std::uint32_t index);
-    std::optional<ShelfPacker::Spot> ReclaimShelf(glm::ivec2 size);
+    /// Null when that variant of the picture is not on the device.
+    Slot* Resident(const Texture& texture, int halvings, bool gray);
+    void Touch(Slot& slot);
+    /// Puts the variant on the device, and its sharper ones where they fit.
+    void Load(const Texture& texture, int halvings, bool gray);
+    /// A variant that is not `isNeeded` this frame goes only on the sheet, in room it has to spare; else none.
+    std::optional<Texture::Residence> Admit(const Texture& texture, const Bitmap& pixels, bool isNeeded);
+    /// A picture that is not `isNeeded` this frame only takes room that is free or has not been drawn lately.
+    bool PutOnSheet(const Bitmap& pixels, std::uint32_t index, bool isNeeded);
+    std::optional<ShelfPacker::Spot> ReclaimShelf(glm::ivec2 size, bool mayTakeRecent);
     void PutApart(const Bitmap& pixels, Slot& slot);
     void Release(std::uint32_t slot);
 
