@@ -96,10 +96,12 @@ void TitleSceneObject::LoadData() {
     msGameText::Instance().Info_LoadGameText();
     msGameText::Instance().Info_LoadSpriteText();
     msVersionInfo::Info_LoadGameData(true);
-    // The game can be played without either list.
-    std::string error;
-    if (!EffectManager::Instance().LoadDataEffectList(error)) LogWarning("No effect list: {}", error);
-    if (!SoundManager::Instance().LoadDataSoundList(error)) LogWarning("No sound list: {}", error);
+    // The game can be played without either list, so each load answers true and tells a failure in its message.
+    std::string effectError, soundError;
+    EffectManager::Instance().LoadDataEffectList(effectError);
+    SoundManager::Instance().LoadDataSoundList(soundError);
+    if (!effectError.empty()) LogWarning("No effect list: {}", effectError);
+    if (!soundError.empty()) LogWarning("No sound list: {}", soundError);
 }
 
 }  // namespace mivo

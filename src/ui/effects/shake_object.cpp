@@ -26,7 +26,13 @@ void ShakeObject::OnEnable() {
     if (_isOnEnableShake) StartShake();
 }
 
+void ShakeObject::TakeOrigin() {
+    if (!std::exchange(_hasOrigin, true)) _originPos = GetTransform().LocalPosition();
+}
+
 void ShakeObject::StartShake(float shakePower, float duration) {
+    // A shake on showing comes before the first frame, and must not throw the object to the origin and leave it there.
+    TakeOrigin();
     StopShake();
     _isShaking = true;
     if (IsActive()) _coShake = StartRoutine(Shake(shakePower, duration));

@@ -1,4 +1,4 @@
-// Shakes its object about the place where it stood at its first frame.
+// Shakes its object about the place where it stood at its first frame, or at its first shake if that came sooner.
 #pragma once
 
 #include "core/components/mono_base.h"
@@ -20,17 +20,20 @@ public:
     void ShakeCamera(int power, float duration) override { StartShake(static_cast<float>(power), duration); }
 
 protected:
-    void OnFirstFrame() override { _originPos = GetTransform().LocalPosition(); }
+    void OnFirstFrame() override { TakeOrigin(); }
     void OnEnable() override;
     void OnDisable() override { _isShaking = false; }
 
 private:
     Routine Shake(float power, float duration);
+    /// Once: the resting place is where the object stands at its first frame or its first shake, whichever is sooner.
+    void TakeOrigin();
 
     float _shakePower = 1;
     float _duration = 0.5f;
     bool _isOnEnableShake = false;
     Vec2 _originPos{0};
+    bool _hasOrigin = false;
     RoutineHandle _coShake;
     bool _isShaking = false;
 };

@@ -68,6 +68,10 @@ void TweenSpriteRendererFade::Describe(Fields& fields) {
 }
 
 void TweenSpriteRendererFade::OnEnable() {
+    FindRenderers();
+}
+
+void TweenSpriteRendererFade::FindRenderers() {
     const auto renderers = Object().GetComponentsInChildren<SpriteRenderer>();
     _listSpriteRenderer.assign(renderers.begin(), renderers.end());
 }
@@ -87,6 +91,8 @@ void TweenSpriteRendererFade::_SetAlpha(float alpha) {
 }
 
 void TweenSpriteRendererFade::SetData() {
+    // An object may show a layer of its own after it was enabled, and that layer must fade with the rest.
+    FindRenderers();
     _loopValue = 0;
     _SetAlpha(_startValue);
 }

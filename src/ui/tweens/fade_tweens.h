@@ -48,8 +48,8 @@ private:
     Ref<CanvasGroup> _target;
 };
 
-/// Being shown does not start it. A ping-pong takes `duration` each way and is repeated `loopCount` times; a repeat
-/// takes the place of the end callbacks.
+/// Being shown does not start it; being shown and SetData find its renderers anew. A ping-pong takes `duration` each
+/// way and is repeated `loopCount` times; a repeat takes the place of the end callbacks.
 class TweenSpriteRendererFade : public FadeTween {
 public:
     /// The pause before the way back.
@@ -66,6 +66,8 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The shown sprite renderers of the object and below it.
+    void FindRenderers();
     void _SetAlpha(float alpha) override;
     Tween _PlayFadeInAndOut(float start, float end);
     void _PlayFadeInOutFinish();

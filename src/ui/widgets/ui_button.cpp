@@ -42,9 +42,9 @@ void UIButton::SetElapsedTime() {
 }
 
 void UIButton::OnPress(const PointerEvent& event) {
-    const bool accepted = _IsEnableButtonEvent();
-    EnableWave(accepted);
-    if (!accepted) return;
+    _isPressAccepted = _IsEnableButtonEvent();
+    EnableWave(_isPressAccepted);
+    if (!_isPressAccepted) return;
     _clickDownTime = Clock::UtcNow();
     Button::OnPress(event);
     Restart(ButtonEventType::PressDown, Fire(ButtonEventType::PressDown, event));
@@ -53,14 +53,14 @@ void UIButton::OnPress(const PointerEvent& event) {
 }
 
 void UIButton::OnRelease(const PointerEvent& event) {
-    if (!_IsEnableButtonEvent()) return;
+    if (!_isPressAccepted || !_IsEnableButtonEvent()) return;
     Button::OnRelease(event);
     Slot(ButtonEventType::PressDownDelay).Stop();
     Restart(ButtonEventType::PressUp, Fire(ButtonEventType::PressUp, event));
 }
 
 void UIButton::OnClick(const PointerEvent& event) {
-    if (!_IsEnableButtonEvent()) return;
+    if (!_isPressAccepted || !_IsEnableButtonEvent()) return;
     Slot(ButtonEventType::Click).Stop();
     Slot(ButtonEventType::PressDownDelay).Stop();
     if (event.dragging) return;

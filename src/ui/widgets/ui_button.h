@@ -100,6 +100,8 @@ private:
     /// Known once the button is created.
     std::optional<Color> _colorTextEnable;
     UtcTime _clickDownTime = UtcTime::min();
+    /// A touch that began while the button was deaf stays so to its end, or a slow second tap would still click.
+    bool _isPressAccepted = false;
 };
 
 }  // namespace mivo

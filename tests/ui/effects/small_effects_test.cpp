@@ -44,6 +44,15 @@ TEST_F(SmallEffectsTest, AShakeStaysWithinItsPowerAndReturns) {
     EXPECT_FALSE(shake.p_isShaking());
 }
 
+TEST_F(SmallEffectsTest, AShakeOnShowingKeepsToWhereTheObjectStands) {
+    SceneObject& object = Make(R"(<Object pos="50 0"><ShakeObject isOnEnableShake="true" shakePower="2"
+        duration="0.3"/></Object>)");
+    const auto stray = [&] { return glm::distance(object.GetTransform().LocalPosition(), Vec2(50, 0)); };
+    for (int frame = 0; frame < 15; ++frame, Step()) ASSERT_LE(stray(), 2);
+    Wait(0.1);
+    EXPECT_EQ(stray(), 0);
+}
+
 TEST_F(SmallEffectsTest, ADrawnCurveShowsForOneFrameInDevelopmentBuilds) {
     constexpr Pixel Red{255, 0, 0, 255};
     Drawing::BezierLine({100, 100}, {100, 300}, {300, 100}, {300, 300}, {1, 0, 0, 1}, 8, false, 8);

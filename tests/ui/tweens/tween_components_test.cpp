@@ -1,3 +1,4 @@
+#include "engine/render/sprite_renderer.h"
 #include "engine/widgets/canvas.h"
 #include "support/motion_test.h"
 #include "ui/tweens/action_open_animation.h"
@@ -47,6 +48,18 @@ TEST_F(TweenComponentTest, ASpritePingPongRepeatsAsOftenAsItsLoopCountSays) {
         EXPECT_EQ(_starts, passes);
         EXPECT_EQ(fade.CurValue(), 1);
     }
+}
+
+TEST_F(TweenComponentTest, ASpriteFadeTakesUpARendererShownSinceItsDataWasSet) {
+    SceneObject& object = Make(R"(<Object><TweenSpriteRendererFade isAutoAnimation="false" targetValue="0"
+        duration="0.1"/><Object name="Cover" active="false"><SpriteRenderer/></Object></Object>)");
+    auto& fade = *object.GetComponent<TweenSpriteRendererFade>();
+    SceneObject& cover = *object.Find("Cover");
+    cover.SetActive(true);
+    fade.SetData();
+    fade.PlayAnimation();
+    Wait(0.5);
+    EXPECT_EQ(cover.GetComponent<SpriteRenderer>()->color.a, 0);
 }
 
 TEST_F(TweenComponentTest, HidingRewindsEvenDuringTheDelayAndShowingPlaysAgain) {

@@ -43,6 +43,20 @@ TEST_F(GameButton, IsDeafForAMomentAfterAClickButNotAfterADrag) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(GameButton, ATouchThatBeganWhileDeafDoesNotCountWhenItEndsLater) {
+    UIButton& button = ShowButton();
+    const int& clicks = Count(button.onClick);
+    const int& releases = Count(button.onPressUp());
+    Tap({0, 0});
+    Wait(0.3);
+    Finger(TouchPhase::Began, {0, 0});
+    Wait(0.4);
+    Finger(TouchPhase::Ended, {0, 0});
+    EXPECT_EQ(std::pair(clicks, releases), std::pair(1, 1));
+    Tap({0, 0});
+    EXPECT_EQ(std::pair(clicks, releases), std::pair(2, 2));
+}
+
 TEST_F(GameButton, ADelayedClickIsLostWhenTheButtonIsHidden) {
     const int& clicks = Count(ShowButton(R"(delay="0.3")").onClick);
     Tap({0, 0});
