@@ -89,6 +89,8 @@ TEST_F(StartUp, ALoginThatFailsIsTriedAgain) {
     Do("until UI_CommonPopup_AgreementTerm \n wait 1");
     server.Stop();
     Do("tap Button_Ok \n until Button_Yes \n wait 1 \n tap Button_Yes");
+    EXPECT_THAT(Message(), HasSubstr("SignInAnonymouslyAsync error"));
+    Do("tap Button_OK");
     EXPECT_THAT(Message(), HasSubstr("signed in"));
     EXPECT_THROW(Do("player"), pilot::Failure);
     server.Start();

@@ -65,6 +65,20 @@ TEST_F(Logins, AFailedLookupIsAFailedLoginAndTheNextSucceeds) {
     EXPECT_EQ(Player().Last_ClearStageKey, 1);
 }
 
+TEST_F(Logins, AGuestThatCannotBeMadeIsToldAndTheLoginFailsOnlyOnceTheBoxHasGone) {
+    Boot();
+    server.Stop();
+    std::optional<bool> answered;
+    BeginLogin([&](const PacketPtr&, bool success) { answered = success; });
+    RunUntil([] { return !Shown().boxes.empty(); });
+    EXPECT_THAT(Shown().boxes, ElementsAre(testing::StartsWith("FireBase SignInAnonymouslyAsync error")));
+    Step(10);
+    EXPECT_EQ(answered, std::nullopt);
+    Shown().confirm();
+    EXPECT_EQ(answered, false);
+    EXPECT_THAT(Shown().waits, IsEmpty());
+}
+
 TEST_F(Logins, ACreationThatKeepsBeingRefusedGivesUp) {
     Boot();
     Cloud::Current().Account().AsGuest([](const std::string&) {});

@@ -1,3 +1,4 @@
+#include "core/messages/game_messanger.h"
 #include "core/settings/game_config.h"
 #include "online_fixture.h"
 
@@ -200,6 +201,33 @@ TEST_F(PlayerStore, TheDailyLoginTurnsAtNewYorkMidnightWhateverTheSeason) {
     Ask(&Stream::UpdateCumulativeLogin);
     EXPECT_EQ(std::tuple(Player().CumulativeLogin.group, Player().CumulativeLogin.step),
               std::tuple(Tuning().Dic_Cumulative_Login_Event.at(group), 1));
+}
+
+TEST_F(PlayerStore, TheUserDocumentTellsOfGoodsOnlyWhenTheHeartTimesMoveAndNamesProvidersExactly) {
+    struct Counter : Tracked {
+        void Hear(const MessageSendInfo_Basic&) { ++heard; }
+        int heard = 0;
+    } goods;
+    GameMessanger::Instance()
+        .TryGetBinder(E_MessageBindType::UI)
+        ->MessageBind(E_SyncMessage::UI_UpdateGoods, &goods, &Counter::Hear);
+    // What changes, what the player state then says of the provider, and whether the goods were told of.
+    const std::tuple<FieldMap, E_LOGIN_TYPE, int> deliveries[] = {
+        {{{"selectSkinKey", 2}}, E_LOGIN_TYPE::GUEST, 0},
+        {{{"stamina_refillTime", TimeValue(Now())}}, E_LOGIN_TYPE::GUEST, 1},
+        {{{"stamina_refillTime", TimeValue(Now())}}, E_LOGIN_TYPE::GUEST, 0},
+        {{{"logintype", "google"}}, E_LOGIN_TYPE::GUEST, 0},
+        {{{"logintype", "GooglePlayGames"}}, E_LOGIN_TYPE::GUEST, 0},
+        {{{"logintype", "Google"}}, E_LOGIN_TYPE::GooglePlayGames, 0},
+        {{{"logintype", "FaceBook"}, {"unltd_stamina_endTime", TimeValue(Now() + 1h)}}, E_LOGIN_TYPE::Facebook, 1},
+        {{{"stamina_refillTime", nullptr}}, E_LOGIN_TYPE::Facebook, 1},
+    };
+    for (const auto& [change, provider, told] : deliveries) {
+        goods.heard = 0;
+        Put(User(), change);
+        EXPECT_EQ(std::tuple(Player().LoginType, goods.heard), std::tuple(provider, told)) << change;
+    }
+    EXPECT_EQ(Player().SelectedSkinKey, 2);
 }
 
 TEST_F(PlayerStore, TheEventsClockStartsAnewOnlyWithANewStep) {

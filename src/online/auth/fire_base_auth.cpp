@@ -43,10 +43,15 @@ void FireBaseAuth_Proccess::TryGuestLogin(NetCallback cb) {
     Account().SignOut();
     Account().AsGuest(Guarded(this, [this, cb = std::move(cb)](const std::string& error) {
         if (error.empty()) return FireBaseManager::Instance().FireStore.Login(_user->UserId, cb, true);
-        Prompts::Current().Tell("FireBase SignInAnonymouslyAsync error" + error);
-        const auto failure = std::make_shared<LoginPacket>();
-        failure->ERROR = packet_error::StoreFailed;
-        if (cb) cb(*failure);
+        // Answered once the box has gone, as the caller's own box would take its place at once. Meanwhile the login
+        // waits for the player, not for the server, so its time-out is held off as the welcome box holds it off.
+        Prompts::Current().EndWait(msPacketType::Packet_Login);
+        Prompts::Current().Tell("FireBase SignInAnonymouslyAsync error" + error, [cb] {
+            Prompts::Current().BeginWait(msPacketType::Packet_Login);
+            const auto failure = std::make_shared<LoginPacket>();
+            failure->ERROR = packet_error::StoreFailed;
+            if (cb) cb(*failure);
+        });
     }));
 }
 
