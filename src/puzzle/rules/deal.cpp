@@ -112,17 +112,21 @@ void Deal::_SetLevelOfDetailBlock(int count, int difficulty) {
 
     for (const int block : candidates) {
         if (paired[block] || used[block]) continue;
-        const std::vector<int> available = List_FindAvailableBlock(block);
-        if (available.empty()) continue;
+        bool isReaching = false;
+        ForEachReached(block, [&](int) { isReaching = true; });
+        if (!isReaching) continue;
         used.set(block);
         const int like =
             *std::ranges::find_if(candidates, [&](int c) { return IsMatchBlocks(_blocks[block], _blocks[c]); });
         if (used[like]) continue;
         used.set(like);
-        const auto place = std::find_if(available.rbegin(), available.rend(),
-                                        [&](int c) { return IsAbleShuffle(_blocks[c], false) && !used[c]; });
-        if (place != available.rend()) {
-            SwapKinds(_blocks[like], _blocks[*place]);
+        // The last of the blocks that it reaches, as List_FindAvailableBlock orders them, that may take the kind.
+        int place = NoBlock;
+        ForEachReached(block, [&](int c) {
+            if (c > place && IsAbleShuffle(_blocks[c], false) && !used[c]) place = c;
+        });
+        if (place != NoBlock) {
+            SwapKinds(_blocks[like], _blocks[place]);
             --count;
         }
         if (count == 0 || isClose) return;
