@@ -101,6 +101,18 @@ TEST_F(Puzzle, AFatePairIsClearedOnceAndLeavesANewPair) {
     EXPECT_TRUE(PlayOut());
 }
 
+TEST_F(Puzzle, ATouchBesideAPairThatWaitsToBeClearedGoesToTheNeighbour) {
+    Begin({{"FFaa", "..bb"}});
+    // The fate pair holds the queue for half a second, and the next pair waits behind it.
+    for (const Cell cell : {Cell{1, 1}, Cell{2, 1}, Cell{3, 1}, Cell{4, 1}}) Tap(cell);
+    ASSERT_FALSE(IsBlankBlock(At({3, 1}).BlockInfo));
+    ASSERT_EQ(Board().Que_ClearPairBlocks().size(), 2U);
+    const Vec2 above = pilot::WindowPosition({3, 1});
+    const Vec2 below = pilot::WindowPosition({3, 2});
+    _game->Tap(above + (below - above) * 0.45f);
+    EXPECT_TRUE(At({3, 2}).IsSelected);
+}
+
 TEST_F(Puzzle, AVirorTakesAHitFromEachNeighbourAndABalloonRisesAsFarAsItCan) {
     Begin({{"bb.", "aCa", ".cc"}, Viror});
     Match({1, 1}, {2, 1});
