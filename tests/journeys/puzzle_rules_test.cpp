@@ -90,6 +90,29 @@ TEST_F(Puzzle, KeysOpenTheirLocksNumbersGoInOrderAndTimeBlocksGiveTime) {
     EXPECT_EQ(Picture(), ".....|....y|...aa");
 }
 
+TEST_F(Puzzle, EachKindOfBlockSoundsItsOwnClear) {
+    Begin({{"XXxxTT", "IIaaHH"}});
+    struct Clear {
+        Cell first, second;
+        const char* sound;
+    };
+    const Clear clears[] = {{{1, 1}, {2, 1}, "InGame_Remove_KeyBlock"},
+                            {{5, 1}, {6, 1}, "InGame_Remove_TimeBlock"},
+                            {{1, 2}, {2, 2}, "InGame_Remove_totemBlock"},
+                            {{3, 2}, {4, 2}, "InGame_Remove_NomalBlock"},
+                            {{5, 2}, {6, 2}, "InGame_Remove_HintBlock"}};
+    for (const auto& [first, second, sound] : clears) {
+        Do("stats");
+        Match(first, second);
+        const auto heard = Do("stats")["sounds"].get<std::vector<std::string>>();
+        std::vector<std::string> removals;
+        std::ranges::copy_if(heard, std::back_inserter(removals),
+                             [](const std::string& name) { return name.starts_with("InGame_Remove_"); });
+        // The key's locks go without a sound of their own.
+        EXPECT_EQ(removals, std::vector<std::string>{sound});
+    }
+}
+
 TEST_F(Puzzle, AFatePairIsClearedOnceAndLeavesANewPair) {
     Begin({{"FF..", "aabb"}});
     Do("stats");
