@@ -45,6 +45,7 @@ TEST_F(PuzzleItems, HintHammerAndMissileClearPairsAndLetGo) {
     Settle();
     EXPECT_EQ(Goal(), 6);
     EXPECT_EQ(heard("InGame_Use_Missile_RemoveBlock"), 6) << "one for each block that a missile strikes";
+    EXPECT_EQ(Board().comboCount(), 2) << "the hint's pair and the hammer's count, the missiles' do not";
     EXPECT_EQ(Stage()._useItemDictionary, (std::map<int, int>{{5, 1}, {6, 1}, {7, 1}}));
     ExpectDisarmed();
     Tap({3, 3});
