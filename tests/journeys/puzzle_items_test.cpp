@@ -24,10 +24,14 @@ protected:
 
 TEST_F(PuzzleItems, HintHammerAndMissileClearPairsAndLetGo) {
     Begin({{"oooooo", "oooooo", "ooIIoo"}});
-    Do("tap Button_Hint");
+    const auto heard = [this](const char* sound) {
+        return std::ranges::count(Do("stats")["sounds"].get<std::vector<std::string>>(), sound);
+    };
+    Do("stats\ntap Button_Hint");
     Tap(pilot::HintedMove().value().second);
     Settle();
     EXPECT_EQ(Goal(), 14);
+    EXPECT_EQ(heard("InGame_Use_Hint_RemoveBlock"), 1);
 
     Do("tap Button_Hammer");
     Tap({3, 3});
@@ -35,10 +39,13 @@ TEST_F(PuzzleItems, HintHammerAndMissileClearPairsAndLetGo) {
     Tap({1, 3});
     Settle();
     EXPECT_EQ(Goal(), 12);
+    EXPECT_EQ(heard("InGame_Use_Hammer_RemoveBlock"), 1);
 
     Do("tap Button_Missile");
     Settle();
     EXPECT_EQ(Goal(), 6);
+    EXPECT_EQ(heard("InGame_Use_Missile_RemoveBlock"), 6) << "one for each block that a missile strikes";
+    EXPECT_EQ(Board().comboCount(), 2) << "the hint's pair and the hammer's count, the missiles' do not";
     EXPECT_EQ(Stage()._useItemDictionary, (std::map<int, int>{{5, 1}, {6, 1}, {7, 1}}));
     ExpectDisarmed();
     Tap({3, 3});

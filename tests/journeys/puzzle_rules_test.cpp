@@ -90,6 +90,29 @@ TEST_F(Puzzle, KeysOpenTheirLocksNumbersGoInOrderAndTimeBlocksGiveTime) {
     EXPECT_EQ(Picture(), ".....|....y|...aa");
 }
 
+TEST_F(Puzzle, EachKindOfBlockSoundsItsOwnClear) {
+    Begin({{"XXxxTT", "IIaaHH"}});
+    struct Clear {
+        Cell first, second;
+        const char* sound;
+    };
+    const Clear clears[] = {{{1, 1}, {2, 1}, "InGame_Remove_KeyBlock"},
+                            {{5, 1}, {6, 1}, "InGame_Remove_TimeBlock"},
+                            {{1, 2}, {2, 2}, "InGame_Remove_totemBlock"},
+                            {{3, 2}, {4, 2}, "InGame_Remove_NomalBlock"},
+                            {{5, 2}, {6, 2}, "InGame_Remove_HintBlock"}};
+    for (const auto& [first, second, sound] : clears) {
+        Do("stats");
+        Match(first, second);
+        const auto heard = Do("stats")["sounds"].get<std::vector<std::string>>();
+        std::vector<std::string> removals;
+        std::ranges::copy_if(heard, std::back_inserter(removals),
+                             [](const std::string& name) { return name.starts_with("InGame_Remove_"); });
+        // The key's locks go without a sound of their own.
+        EXPECT_EQ(removals, std::vector<std::string>{sound});
+    }
+}
+
 TEST_F(Puzzle, AFatePairIsClearedOnceAndLeavesANewPair) {
     Begin({{"FF..", "aabb"}});
     Do("stats");
@@ -99,6 +122,18 @@ TEST_F(Puzzle, AFatePairIsClearedOnceAndLeavesANewPair) {
     EXPECT_EQ(Board().comboCount(), 1);
     EXPECT_EQ(Goal(), 6);
     EXPECT_TRUE(PlayOut());
+}
+
+TEST_F(Puzzle, ATouchBesideAPairThatWaitsToBeClearedGoesToTheNeighbour) {
+    Begin({{"FFaa", "..bb"}});
+    // The fate pair holds the queue for half a second, and the next pair waits behind it.
+    for (const Cell cell : {Cell{1, 1}, Cell{2, 1}, Cell{3, 1}, Cell{4, 1}}) Tap(cell);
+    ASSERT_FALSE(IsBlankBlock(At({3, 1}).BlockInfo));
+    ASSERT_EQ(Board().Que_ClearPairBlocks().size(), 2U);
+    const Vec2 above = pilot::WindowPosition({3, 1});
+    const Vec2 below = pilot::WindowPosition({3, 2});
+    _game->Tap(above + (below - above) * 0.45f);
+    EXPECT_TRUE(At({3, 2}).IsSelected);
 }
 
 TEST_F(Puzzle, AVirorTakesAHitFromEachNeighbourAndABalloonRisesAsFarAsItCan) {

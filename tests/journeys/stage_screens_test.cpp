@@ -1,4 +1,7 @@
 // The screens around a stage, by touch: pausing, giving up, running out of time, buying, and the result.
+#include <gmock/gmock.h>
+
+#include "base/clock.h"
 #include "core/net/net_manager.h"
 #include "data/player/player_data_stream.h"
 #include "data/player/player_info.h"
@@ -19,6 +22,11 @@ class StageScreens : public JourneyTest {
 protected:
     /// Starts stage 12, which has every item, with a streak of one and that many coins.
     void StartStage(int coins) {
+        ComeHome(coins);
+        Do("tap Button_Start");
+        AwaitPlay();
+    }
+    void ComeHome(int coins) {
         Start();
         Do("home");
         constexpr int LastCleared = 11;
@@ -30,8 +38,6 @@ protected:
         Do("home");
         TutorialManager::Instance().Register({});
         before = Do("player");
-        Do("tap Button_Start");
-        AwaitPlay();
     }
 
     static InGameManager& Stage() { return InGameManager::Instance(); }
@@ -136,6 +142,54 @@ TEST_F(StageScreens, PauseHoldsTheClockWhicheverWayItIsOpened) {
         Press("Button_Continue");
         EXPECT_LT(Stage().RemainGameTime, time) << way;
     }
+}
+
+TEST_F(StageScreens, AStartFromTheMenuWaitsForItsAnimationAndEachPlayIsNamedUntilItEnds) {
+    // From the board's build to the first move.
+    const auto secondsToPlay = [this] {
+        _game->WaitFor("the board", [] {
+            return Stage().CurState() == E_Stage_State::Pause && Stage().RemainGameTime == Stage().MaxGameTime;
+        });
+        const double built = Clock::Monotonic();
+        bool wasHeld = false;
+        _game->WaitFor("play", [&] {
+            wasHeld |= Stage().IsPlayingStartAniamtion;
+            return Stage().CurState() == E_Stage_State::Playing;
+        });
+        EXPECT_FALSE(Stage().IsPlayingStartAniamtion);
+        return std::pair(Clock::Monotonic() - built, wasHeld);
+    };
+    ComeHome(100);
+    const std::string user = fmt::format("{}", msPlayerInfo::Instance().UserId);
+    Do("tap Button_Start");
+    const auto [helped, wasHelpHeld] = secondsToPlay();
+    EXPECT_NEAR(helped, 1.8, 0.05) << "the streak's help takes longer";
+    EXPECT_TRUE(wasHelpHeld);
+    const std::string first = Stage().PlayUniqueId;
+    EXPECT_THAT(first, testing::MatchesRegex(user + "[0-9]{6}"));
+
+    Press("Button_Pause");
+    Press("Button_Retry");
+    Press("UI_InGamePopup_GameOver/Button_Retry");
+    _game->WaitFor(
+        "a replay, which has no start animation", [] { return Stage().CurState() == E_Stage_State::Playing; }, 0.2);
+    EXPECT_THAT(Stage().PlayUniqueId, testing::AllOf(testing::MatchesRegex(user + "[0-9]{6}"), testing::Ne(first)));
+
+    Press("Button_Pause");
+    Press("Button_Main");
+    Press("UI_InGamePopup_GameOver/Button_Main");
+    Do("until UI_MainPanel 5\nhome");
+    EXPECT_EQ(Stage().PlayUniqueId, "") << "given up";
+    EXPECT_EQ(Stage().CurState(), E_Stage_State::Ready);
+
+    ASSERT_EQ(msPlayerInfo::Instance().VirorHelp_Step, 0) << "giving up ends the streak, and its help";
+    Do("tap Button_Start");
+    const auto [started, wasHeld] = secondsToPlay();
+    EXPECT_NEAR(started, 0.8, 0.05);
+    EXPECT_TRUE(wasHeld);
+    ASSERT_TRUE(pilot::PlayStage(*_game));
+    Do("wait 1");
+    EXPECT_EQ(Stage().PlayUniqueId, "null");
 }
 
 TEST_F(StageScreens, RetryingAndGivingUpCostAHeartEachAndTheStreak) {

@@ -20,6 +20,8 @@ void InGamePlayerBoard::Process_PushBlock(const PairBatch& list_pair_block, cons
     if (_mapPhaseData->IsMoveBlockRow) {
         // Batches that come in a run, as missiles do, move the rows once.
         if (_queClearPairBlocks.size() == 1) return MoveRowsUp(onComplete);
+        onComplete();
+        return UpdateScreenPositions();
     } else if (!_mapPhaseData->ListJustifyBlock.empty()) {
         for (const PairPtr& pair : list_pair_block) _SetJustifyBlock(*pair);
         _grid->GridMoveAnimation([this] { UpdateScreenPositions(); });

@@ -34,6 +34,8 @@ InGameBlockItem* InGamePlayerBoard::BlockUnder(Vec2 pos) const {
     float nearestDistance = 0;
     const Vec2 scale = GetTransform().WorldScale();
     for (InGameBlockItem* block : _listClearableBlock) {
+        // The boxes overlap: one that is on its way out leaves the touch to its neighbour.
+        if (IsQueued(*block)) continue;
         const Vec2 centre = block->GetTransform().Position();
         if (!Rect::Around(centre + block->Col()->offset, block->Col()->size * scale).Contains(pos)) continue;
         const float distance = glm::distance(centre, pos);
@@ -42,6 +44,12 @@ InGameBlockItem* InGamePlayerBoard::BlockUnder(Vec2 pos) const {
         nearestDistance = distance;
     }
     return nearest && !nearest->IsMatchCompleteAnimationing && !nearest->IsDIsable ? nearest : nullptr;
+}
+
+bool InGamePlayerBoard::IsQueued(const InGameBlockItem& block) const {
+    return std::ranges::any_of(_queClearPairBlocks, [&](const PairBatch& batch) {
+        return std::ranges::any_of(batch, [&](const PairPtr& pair) { return pair->IsSameBlocks(&block); });
+    });
 }
 
 void InGamePlayerBoard::_MatchBlock() {

@@ -80,6 +80,7 @@ private:
     // board_touch.cpp
     void _SelectBlock(Vec2 pos);
     InGameBlockItem* BlockUnder(Vec2 pos) const;
+    bool IsQueued(const InGameBlockItem& block) const;
     void _MatchBlock();
     /// True when an armed item has taken the tap.
     bool _SpecialMatchBlock(InGameBlockItem& block, bool& isClearActiveItemState);
