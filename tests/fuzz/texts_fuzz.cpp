@@ -1,18 +1,20 @@
 #include <nlohmann/json.hpp>
 
+#include "core/resources/resource_util.h"
 #include "data/text/game_text.h"
 #include "fuzz_target.h"
 
 namespace mivo {
 namespace {
 
-/// The start texts, then the game's texts on top, as a new device downloads them.
+/// The start texts, then the game's texts on top, as a new device downloads them and reads them in whatever encoding
+/// their bytes show.
 MIVO_FUZZ_TARGET(texts) {
     const fuzz::FreshRun run;
     msGameText& texts = msGameText::Instance();
     const std::size_t half = input.empty() ? 0 : static_cast<unsigned char>(input[0]) * input.size() / 256;
     const BytesView start = input.substr(std::min<std::size_t>(1, input.size()), half);
-    const BytesView rest = input.substr(std::min(input.size(), half + 1));
+    const std::string rest = msResourceUtil::DecodeText(input.substr(std::min(input.size(), half + 1)));
     texts.Clear();
     texts.LoadStartText(start);
     texts.LoadGameText(rest);
