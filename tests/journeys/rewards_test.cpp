@@ -84,6 +84,27 @@ TEST_F(Rewards, PointsThatMissTheDeadlineAreDropped) {
     EXPECT_GT(SecondsLeft(*RowOf(EventProgress())), 23 * 3600);
 }
 
+TEST_F(Rewards, TheEventsClockGoesOnWhileTheDeviceSleeps) {
+    ArriveAfterStage(8);
+    Do("home");
+    ArriveWith("remainTime", 25);
+    Do("home");
+    ASSERT_EQ(Gauge(), "25/60");
+    EXPECT_EQ(Do("text UI_Event/Text_LeftTime")["text"], "23h 59m");
+
+    // Frames count at most a third of a second each, so asleep the game counts almost nothing.
+    Do("tap UI_Event/Button_EventPopup\n until UI_MainPopup_RemainTimeEventPopup\n wait 1");
+    Do("skip 7200\n wait 2");
+    EXPECT_EQ(Do("text UI_MainPopup_RemainTimeEventPopup/Text_LeftTime")["text"], "21h 59m");
+    Do("back\n gone UI_MainPopup_RemainTimeEventPopup\n wait 1");
+    EXPECT_EQ(Do("text UI_Event/Text_LeftTime")["text"], "21h 59m");
+
+    // The deadline passes in its sleep: the event starts again as soon as it wakes.
+    Do("home\n skip 86400\n wait 3\n home");
+    EXPECT_EQ(Gauge(), "0/60");
+    EXPECT_GT(SecondsLeft(*RowOf(EventProgress())), 23 * 3600);
+}
+
 TEST_F(Rewards, AChargeThatEndsOnTheLastGoalLeadsIntoTheNextSeries) {
     ArriveAfterStage(8);
     Do("home");

@@ -46,13 +46,15 @@ void UI_MainPopup_RemainTimeEventPopup::SetData() {
                    step->AchievementConditions);
     ShowRewardSummary(RewardOf(*step), *_imgRemainTimeEventReward, *_txtAmount);
     _coUpdateRemainTimeEvent.Stop();
-    _coUpdateRemainTimeEvent = StartRoutine(_Co_UpdateRemainTimeEventTimeOut(SecondsLeft(*step)));
+    _coUpdateRemainTimeEvent = StartRoutine(_Co_UpdateRemainTimeEventTimeOut(DeadlineOf(*step)));
 }
 
-Routine UI_MainPopup_RemainTimeEventPopup::_Co_UpdateRemainTimeEventTimeOut(std::int64_t left) {
-    while (--left >= 0) {
-        _txtRemainTimeLeftTime->SetText(GlobalObject::GetLeftTime(left));
-        if (left > 0) co_await Seconds(1);
+Routine UI_MainPopup_RemainTimeEventPopup::_Co_UpdateRemainTimeEventTimeOut(StepDeadline deadline) {
+    while (true) {
+        const std::int64_t left = deadline.SecondsLeft() - 1;
+        if (left >= 0) _txtRemainTimeLeftTime->SetText(GlobalObject::GetLeftTime(left));
+        if (left <= 0) break;
+        co_await Seconds(1);
     }
     _CloseWindow();
 }

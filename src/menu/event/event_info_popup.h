@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/util/callback.h"
+#include "menu/event/event_rules.h"
 #include "ui/screens/ui_popup_base.h"
 
 namespace mivo {
@@ -26,7 +27,7 @@ protected:
 
 private:
     void SetData();
-    Routine _Co_UpdateRemainTimeEventTimeOut(std::int64_t left);
+    Routine _Co_UpdateRemainTimeEventTimeOut(StepDeadline deadline);
 
     Ref<UIButton> _btnClose;
     Ref<UIButton> _btnOK;

@@ -39,12 +39,19 @@ const RemainTimeEventInfo& EventProgress() {
     return progress;
 }
 
-std::int64_t SecondsLeft(const msDataInfoRemainTimeEventInfo& step) {
-    using namespace std::chrono;
+StepDeadline DeadlineOf(const msDataInfoRemainTimeEventInfo& step) {
     // The start is a reading of the New York clock, packed as if it were UTC.
-    const UtcTime start = UnpackDate(msPlayerInfo::Instance().StartRemainTimeEventTime);
+    return {UnpackDate(msPlayerInfo::Instance().StartRemainTimeEventTime), std::chrono::minutes(step.Timeout)};
+}
+
+std::int64_t StepDeadline::SecondsLeft() const {
+    using namespace std::chrono;
     const UtcTime now = FromUtcWallTime(GlobalObject::p_Instance().p_NewYorkNow());
-    return (duration_cast<seconds>(start - now) + minutes(step.Timeout)).count();
+    return (duration_cast<seconds>(start - now) + timeout).count();
+}
+
+std::int64_t SecondsLeft(const msDataInfoRemainTimeEventInfo& step) {
+    return DeadlineOf(step).SecondsLeft();
 }
 
 RewardRows RewardOf(const msDataInfoRemainTimeEventInfo& step) {

@@ -1,6 +1,7 @@
 // The rules of the time-limited event: a chain of steps, each with a goal, a deadline and a reward.
 #pragma once
 
+#include "base/calendar.h"
 #include "data/data_manager.h"
 #include "data/player/player_records.h"
 
@@ -15,6 +16,18 @@ RemainTimeEventInfo StepAfter(const RemainTimeEventInfo& progress);
 const msDataInfoRemainTimeEventInfo* RowOf(const RemainTimeEventInfo& progress);
 /// The player's record, which is first put at the beginning if it has no group yet.
 const RemainTimeEventInfo& EventProgress();
+/// The deadline of the player's current step, as it stood when it was read. A countdown asks it again at each tick,
+/// so that the time that the device spent asleep, which the frames do not count, is counted too.
+struct StepDeadline {
+    /// A reading of the New York clock, as the step's start is.
+    UtcTime start;
+    std::chrono::minutes timeout{0};
+
+    /// 0 or less once it has passed.
+    std::int64_t SecondsLeft() const;
+};
+
+StepDeadline DeadlineOf(const msDataInfoRemainTimeEventInfo& step);
 /// Of the player's current step; 0 or less once its deadline has passed.
 std::int64_t SecondsLeft(const msDataInfoRemainTimeEventInfo& step);
 

@@ -90,10 +90,12 @@ void Widget::_UpdateRemainTimeEvent_TimeOut(const Step& eventData, Callback call
 }
 
 Routine Widget::_Co_UpdateRemainTimeEvent_TimeOut(const Step* eventData, Callback callback) {
-    std::int64_t left = SecondsLeft(*eventData);
+    const StepDeadline deadline = DeadlineOf(*eventData);
     if (callback) callback();
     while (true) {
-        _txtRemainTimeLeftTime->SetText(GlobalObject::GetLeftTime(std::max<std::int64_t>(--left, 0)));
+        // A second short, as a count that started with the full amount and took one off at each tick.
+        const std::int64_t left = deadline.SecondsLeft() - 1;
+        _txtRemainTimeLeftTime->SetText(GlobalObject::GetLeftTime(std::max<std::int64_t>(left, 0)));
         const bool isInView = !UIManager::Instance().CurFocusPopup() &&
                               _homeTab->CurrentPage == UI_MainPanel_MainMenuTab::E_Tab_Type::Home;
         if (left <= 0 && isInView) break;
