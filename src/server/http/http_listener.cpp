@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
@@ -157,9 +159,29 @@ void AllowManyConnections() {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
+using Contexts = std::vector<std::unique_ptr<asio::io_context>>;
+
+/// Enough threads to parse and answer requests faster than the database takes their writes, and few enough to leave
+/// it the cores.
+Contexts MakeContexts() {
+    Contexts contexts(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u));
+    for (auto& context : contexts) context = std::make_unique<asio::io_context>(1);
+    return contexts;
+}
+
+/// A thread for clients has none at first, and must not end for that.
+std::vector<asio::executor_work_guard<asio::io_context::executor_type>> KeepRunning(const Contexts& contexts) {
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
+    for (const auto& context : contexts) guards.push_back(asio::make_work_guard(*context));
+    return guards;
+}
+
+// Each client lives on one of the threads, so that its requests and answers never meet on two; the acceptor lives on
+// the first.
 struct HttpListener::Loop {
     void Accept() {
-        acceptor.async_accept([this](error_code error, Tcp::socket socket) {
+        asio::io_context& next = *clients[turn++ % clients.size()];
+        acceptor.async_accept(next, [this](error_code error, Tcp::socket socket) {
             if (error) return AcceptLater();
             socket.set_option(Tcp::no_delay(true), error);
             std::make_shared<Connection>(std::move(socket), handler, patience)->Read();
@@ -175,19 +197,22 @@ struct HttpListener::Loop {
 
     Handler handler;
     std::chrono::milliseconds patience{};
-    asio::io_context context{1};
-    Tcp::acceptor acceptor{context};
-    asio::steady_timer pause{context};
+    Contexts clients = MakeContexts();
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> idle = KeepRunning(clients);
+    Tcp::acceptor acceptor{*clients.front()};
+    asio::steady_timer pause{*clients.front()};
+    std::size_t turn = 0;
     int port = 0;
-    std::thread thread;
+    std::vector<std::thread> threads;
 };
 
 HttpListener::HttpListener(const std::string& host, int port, std::chrono::milliseconds patience)
     : _loop(std::make_unique<Loop>()) {
     _loop->patience = patience;
     try {
-        const auto found = Tcp::resolver(_loop->context).resolve(host, std::to_string(port));
-        _loop->acceptor = Tcp::acceptor(_loop->context, found.begin()->endpoint());
+        asio::io_context& first = *_loop->clients.front();
+        const auto found = Tcp::resolver(first).resolve(host, std::to_string(port));
+        _loop->acceptor = Tcp::acceptor(first, found.begin()->endpoint());
         _loop->port = _loop->acceptor.local_endpoint().port();
     } catch (const boost::system::system_error& error) {
         throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, error.code().message()));
@@ -201,12 +226,12 @@ HttpListener::~HttpListener() {
 void HttpListener::Start(Handler handler) {
     _loop->handler = std::move(handler);
     _loop->Accept();
-    _loop->thread = std::thread([this] { _loop->context.run(); });
+    for (const auto& client : _loop->clients) _loop->threads.emplace_back([&context = *client] { context.run(); });
 }
 
 void HttpListener::Stop() {
-    _loop->context.stop();
-    if (_loop->thread.joinable()) _loop->thread.join();
+    for (const auto& client : _loop->clients) client->stop();
+    for (std::thread& thread : std::exchange(_loop->threads, {})) thread.join();
 }
 
 int HttpListener::Port() const {

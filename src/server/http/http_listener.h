@@ -1,4 +1,4 @@
-// Accepts connections and turns their bytes into requests, all on one thread that never waits for a client.
+// Accepts connections and turns their bytes into requests, on a few threads that never wait for a client.
 #pragma once
 
 #include <chrono>
@@ -13,7 +13,7 @@ void AllowManyConnections();
 
 class HttpListener {
 public:
-    /// Runs on the listener's thread, so it hands anything slow to another. It must not throw.
+    /// Runs on the listener's threads, several at once, so it hands anything slow to another. It must not throw.
     using Handler = std::function<void(Request, Responder)>;
 
     /// Throws std::runtime_error when the address cannot be had.
