@@ -12,6 +12,7 @@
 #include "services/cloud/cloud.h"
 #include "stage_ui/tutorial/tutorial_manager.h"
 #include "support/journey_test.h"
+#include "ui/screens/ui_manager.h"
 
 namespace mivo {
 namespace {
@@ -325,6 +326,22 @@ TEST_F(StageScreens, ARefusedGiveUpAndAResultWithoutAnAnswerLeaveAWayOn) {
     EXPECT_EQ(TextOf("FailInfo"), "Sorry! This game could not be saved.");
     Press("UI_InGamePopup_Result/Button_Close");
     Do("until UI_MainPanel 5\nhome");
+}
+
+TEST_F(StageScreens, AResultForAStageOffTheListOpensStillWithNothingLeftFromTheLastOne) {
+    StartStage(100);
+    LoseStage();
+    ASSERT_TRUE(pilot::IsShown("UI_InGamePopup_Result/FailStamina"));
+
+    auto answer = std::make_shared<GameInfoPacket>();
+    answer->cur_stage_key = 99999;
+    UIManager::Instance().CloseWindow(E_UIType::UI_InGamePopup_Result);
+    UIManager::Instance().OpenUI(E_UIType::UI_InGamePopup_Result, PacketPtr(answer));
+    Do("wait 1");
+    EXPECT_TRUE(pilot::IsShown("UI_InGamePopup_Result/Button_FailRetry"));
+    EXPECT_FALSE(pilot::IsShown("UI_InGamePopup_Result/FailStamina"));
+    EXPECT_FALSE(pilot::IsShown("UI_InGamePopup_Result/FailRibbon"));
+    EXPECT_FALSE(pilot::IsShown("UI_InGamePopup_Result/CoverBtn"));
 }
 
 }  // namespace

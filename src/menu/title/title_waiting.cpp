@@ -95,6 +95,9 @@ void TitleSceneObject::AwaitBundles() {
     ResourceManager& resources = ResourceManager::Instance();
     if (resources._current_download_size < resources._total_download_size) {
         ShowProgress(static_cast<float>(resources._current_download_size) / resources._total_download_size);
+    } else {
+        // The shares of the bundles add up with a rounding error of their own.
+        resources._progress = std::min(resources._progress, 1.f);
     }
     if (!resources.IsBundlesLoadComplete()) return;
     TellBackground(Background::SetFinishDownloadingAssets);

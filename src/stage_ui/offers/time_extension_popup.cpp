@@ -61,8 +61,11 @@ void UI_InGamePopup_TimeExtension::_SetData(Slot& slot, const msDataInfoShopInfo
     if (!isAd) slot.txtAmount->SetText(offer.GetConvertSalesValue());
     slot.btnBuy->SetActive(!isAd);
     slot.btnAd->SetActive(isAd);
-    if (const int abilityKey = AbilityOfOffer(offer)) slot.abilityKey = abilityKey;
-    if (const auto seconds = SecondsOfAbility(slot.abilityKey)) slot.txtTime->SetText(fmt::format("+{}s", *seconds));
+    // An offer that grants no time leaves the slot's seconds and ability as they were.
+    const int abilityKey = AbilityOfOffer(offer);
+    if (abilityKey == 0) return;
+    slot.abilityKey = abilityKey;
+    if (const auto seconds = SecondsOfAbility(abilityKey)) slot.txtTime->SetText(fmt::format("+{}s", *seconds));
 }
 
 void UI_InGamePopup_TimeExtension::_OnHandle_BuyTime(size_t index) {

@@ -65,6 +65,8 @@ void UI_InGamePopup_Result::_OpenUI(const std::any& param) {
     _isClear = _packet && _packet->stage_clear;
     for (SceneObject* part : _goClear) part->SetActive(_isClear);
     for (SceneObject* part : _goFail) part->SetActive(!_isClear);
+    UIUtil::SetActive(_animFail, false);
+    UIUtil::SetActive(_animFailStamina, false);
     _txtFailInfo->SetKey(_packet ? "Text_UI_Result_FailInfo" : "Text_UI_Result_NotSaved");
     _goRurivuHelp->SetActive(false);
     _rurivuHelp = _packet ? UI_CommonRurivuHelpComponent::Place(_goRurivuHelp, p_ui_type(), _packet->prevRurivUtep,
@@ -81,10 +83,9 @@ void UI_InGamePopup_Result::_Init() {
     _lines[1].coins = stage.acquiredComboBonusCoin;
     _lines[2].coins = stage.GetTotalAcquiredCoin();
 
+    if (!_packet) return ShowBrokenHeart();
     std::string stageText;
-    if (!_packet || !DataManager::Instance().ConvertMapKeyToStageStepText(_packet->cur_stage_key, stageText)) {
-        return ShowBrokenHeart();
-    }
+    if (!DataManager::Instance().ConvertMapKeyToStageStepText(_packet->cur_stage_key, stageText)) return;
     _isAnimationing = true;
     StartRoutine(_isClear ? _Co_PlayClearAnimation() : _Co_PlayFailAnimation());
 }
@@ -127,8 +128,6 @@ void UI_InGamePopup_Result::_ShowResultCoinText(size_t index) {
 }
 
 Routine UI_InGamePopup_Result::_Co_PlayFailAnimation() {
-    UIUtil::SetActive(_animFail, false);
-    UIUtil::SetActive(_animFailStamina, false);
     co_await Seconds(0.2);
     _btnCoverBtn->SetActive(true);
     SoundManager::Instance().PlayEFXSound(SOUND_LIST::InGame_Result_Fail);
