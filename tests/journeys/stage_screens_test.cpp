@@ -3,6 +3,7 @@
 
 #include "base/clock.h"
 #include "core/net/net_manager.h"
+#include "data/data_manager.h"
 #include "data/player/player_data_stream.h"
 #include "data/player/player_info.h"
 #include "engine/animation/skeleton.h"
@@ -283,6 +284,30 @@ TEST_F(StageScreens, RetryWithoutAHeartGoesByTheRefill) {
     EXPECT_EQ(TopScreen(), "UI_InGamePanel");
     Press("Button_Pause");
     EXPECT_EQ(TopScreen(), "UI_InGamePopup_Pause");
+}
+
+TEST_F(StageScreens, TheRefillOverAStageAsksForEachHeartThatIsDueAndClosesWhenTheyAreFull) {
+    StartStage(100);
+    for (int hearts = 4; hearts > 0; --hearts) {
+        LoseStage();
+        Press("Button_FailRetry");
+        AwaitPlay();
+    }
+    LoseStage();
+    Press("Button_FailRetry");
+    Do("until UI_CommonPopup_RefillStamina 10");
+    ASSERT_EQ(msPlayerInfo::Instance().Stamina, 0);
+
+    // Nothing else on a stage asks for the hearts that time has brought.
+    const int period = Tuning().StaminaRefillTime;
+    Do(fmt::format("skip {}\nwait 1", period));
+    EXPECT_EQ(msPlayerInfo::Instance().Stamina, 1);
+    EXPECT_EQ(TextOf("UI_CommonPopup_RefillStamina/Stamina/Text"), "1");
+    EXPECT_EQ(TopScreen(), "UI_CommonPopup_RefillStamina");
+
+    Do(fmt::format("skip {}\nwait 1", (Tuning().StaminaMax - 1) * period));
+    EXPECT_EQ(msPlayerInfo::Instance().Stamina, Tuning().StaminaMax);
+    Do("gone UI_CommonPopup_RefillStamina 1");
 }
 
 TEST_F(StageScreens, ARefusedRetryIsExplainedAndThePauseGoesOn) {

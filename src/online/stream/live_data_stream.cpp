@@ -207,7 +207,7 @@ void Stream::UpdateCumulativeLogin(OnResult resultfunc) {
     Prompts::Current().BeginWait(Packet_CumulativeLogin);
     Store().UpdateCumulativeLogin(Relay(Packet_CumulativeLogin, [resultfunc](const PacketPtr& packet, bool success) {
         const int reward = PacketAs<CumulativeLoginPacket>(packet)->reward_key;
-        if (reward == 0) return Answer(resultfunc, packet, success);
+        if (!success || reward == 0) return Answer(resultfunc, packet, success);
         PlayerData()._ReceiveReward(reward, msReward_Reason::Packet_CumulativeLogin, packet, resultfunc);
     }));
 }
