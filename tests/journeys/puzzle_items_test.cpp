@@ -89,6 +89,16 @@ TEST_F(PuzzleItems, ACombosSlingshotIsAimedAtTenAndFiresByItselfAtTwenty) {
     EXPECT_EQ(Board().CurActiveItemState(), E_InGameItem_Type::SlingShot);
     playUntil(38);
     EXPECT_EQ(Board().comboCount(), 10);
+    const auto unlike = [](const BlockRef& a, const BlockRef& b) {
+        return a->IsClearable() && b->IsClearable() && !IsMatchBlocks(a->BlockInfo, b->BlockInfo);
+    };
+    const Grid<BlockRef>& cells = Board().Cells();
+    const auto first = std::ranges::find_if(cells, [&](const BlockRef& block) { return block->IsClearable(); });
+    const auto second = std::ranges::find_if(cells, [&](const BlockRef& block) { return unlike(*first, block); });
+    ASSERT_NE(second, cells.end());
+    Tap((*first)->Index());
+    Tap((*second)->Index());
+    EXPECT_EQ(Board().comboCount(), 10) << "a refused pair keeps a combo of ten";
     playUntil(18);
     EXPECT_EQ(Goal(), 14) << "two more pairs were shot";
     EXPECT_EQ(Board().comboCount(), 0);

@@ -217,5 +217,20 @@ TEST_F(Puzzle, AGuideStageShowsWhyAPairFailed) {
         "the open pair to bounce", [&] { return body.Scale().x > 1.1f; }, 5);
 }
 
+TEST_F(Puzzle, TheIdleNudgeOnAGuideStageGoesToAQuestionPairBeforeABlinkPair) {
+    Begin({.rows = {"**", "??"}, .isGuided = true});
+    ASSERT_EQ(Board().OpenPairs().size(), 2U);
+    const auto swell = [](Cell cell) { return At(cell).Object().Child("Main")->GetTransform().Scale().x; };
+    float blinkSwell = 1;
+    _game->WaitFor(
+        "the question pair to bounce",
+        [&] {
+            blinkSwell = std::max(blinkSwell, swell({1, 1}));
+            return swell({1, 2}) > 1.1f;
+        },
+        6);
+    EXPECT_LT(blinkSwell, 1.01f);
+}
+
 }  // namespace
 }  // namespace mivo
