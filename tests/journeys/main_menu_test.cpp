@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/settings/user_config.h"
+#include "data/data_manager.h"
 #include "data/player/player_data_stream.h"
 #include "data/player/player_info.h"
 #include "engine/widgets/canvas.h"
@@ -93,6 +94,13 @@ TEST_F(MainMenu, AClearMovesTheStartButtonOnWhileTouchesWait) {
     EXPECT_EQ(Do("text Text_Stage")["text"], "Stage 2");
     EXPECT_EQ(Do("text Top/Coin/Amount")["text"], std::to_string(msPlayerInfo::Instance().Coin()));
     EXPECT_THAT(Do("stats")["sounds"], Contains("UI_LevelUp"));
+}
+
+TEST_F(MainMenu, TheLastClearEndsTheCampaign) {
+    Reopen(EndGame(Tuning().InGameMaxStageKey, true));
+    EXPECT_EQ(Do("home \n text Text_Stage")["text"], "All clear!");
+    EXPECT_THAT(Do("stats")["sounds"], Contains("UI_LevelUp"));
+    Do("tap Button_Start \n until UI_InGamePopup_CompleteGame 2");
 }
 
 TEST_F(MainMenu, AFailureCostsAHeartThatComesBackInTime) {
