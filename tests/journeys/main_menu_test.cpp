@@ -156,5 +156,13 @@ TEST_F(MainMenu, TheCalendarComesOnceADayAndAtMidnight) {
     Do("wait 2 \n gone UI_MainPopup_CumulativeLogin 0 \n home \n skip 86400 \n until UI_MainPopup_CumulativeLogin 5");
 }
 
+TEST_F(MainMenu, TheCalendarWaitsForThePopupOnTop) {
+    Reopen(EndGame(4, true));
+    Do("until UI_MainPopup_CumulativeLogin 5 \n home");
+    Reopen();
+    Do("home \n tap RurivuHelp/Bubble \n until UI_CommonPopup_Tutorial 1 \n skip 86400 \n wait 2");
+    Do("gone UI_MainPopup_CumulativeLogin 0 \n back \n until UI_MainPopup_CumulativeLogin 5");
+}
+
 }  // namespace
 }  // namespace mivo
