@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/settings/user_config.h"
+#include "data/data_manager.h"
 #include "data/player/player_data_stream.h"
 #include "data/player/player_info.h"
 #include "engine/widgets/canvas.h"
@@ -95,6 +96,13 @@ TEST_F(MainMenu, AClearMovesTheStartButtonOnWhileTouchesWait) {
     EXPECT_THAT(Do("stats")["sounds"], Contains("UI_LevelUp"));
 }
 
+TEST_F(MainMenu, TheLastClearEndsTheCampaign) {
+    Reopen(EndGame(Tuning().InGameMaxStageKey, true));
+    EXPECT_EQ(Do("home \n text Text_Stage")["text"], "All clear!");
+    EXPECT_THAT(Do("stats")["sounds"], Contains("UI_LevelUp"));
+    Do("tap Button_Start \n until UI_InGamePopup_CompleteGame 2");
+}
+
 TEST_F(MainMenu, AFailureCostsAHeartThatComesBackInTime) {
     Reopen(EndGame(1, false));
     EXPECT_EQ(Do("home \n text Text_Stage")["text"], "Stage 1");
@@ -146,6 +154,14 @@ TEST_F(MainMenu, TheCalendarComesOnceADayAndAtMidnight) {
     Do("until UI_MainPopup_CumulativeLogin 5 \n home");
     Reopen();
     Do("wait 2 \n gone UI_MainPopup_CumulativeLogin 0 \n home \n skip 86400 \n until UI_MainPopup_CumulativeLogin 5");
+}
+
+TEST_F(MainMenu, TheCalendarWaitsForThePopupOnTop) {
+    Reopen(EndGame(4, true));
+    Do("until UI_MainPopup_CumulativeLogin 5 \n home");
+    Reopen();
+    Do("home \n tap RurivuHelp/Bubble \n until UI_CommonPopup_Tutorial 1 \n skip 86400 \n wait 2");
+    Do("gone UI_MainPopup_CumulativeLogin 0 \n back \n until UI_MainPopup_CumulativeLogin 5");
 }
 
 }  // namespace
