@@ -71,8 +71,10 @@ bool UIManager::CheckExistReservePopupUI(E_Hometab_PopupOrder popupType) const {
 void UIManager::ExecutionReservePopupUICallBack(E_Hometab_PopupOrder popupType) {
     const auto reserved = _dic_reservePopupUI.find(popupType);
     if (reserved == _dic_reservePopupUI.end()) return;
-    if (const Callback action = reserved->second) action();
-    _dic_reservePopupUI.erase(popupType);
+    // Taken out before it runs, so that an action may reserve its turn again.
+    const Callback action = std::move(reserved->second);
+    _dic_reservePopupUI.erase(reserved);
+    if (action) action();
 }
 
 void UIManager::ShowSystemMessage(std::string message, E_MessageBoxType messageType, ConfirmCallback cb,

@@ -165,6 +165,15 @@ TEST_F(Popups, AReservationRunsOnceAndDoesNotOutliveItsScene) {
     Screens().ExecutionReservePopupUICallBack(Turn);
     Screens().ExecutionReservePopupUICallBack(Turn);
     EXPECT_EQ(ran, "first");
+
+    // An action that finds it must come again later keeps its turn.
+    Screens().ReservePopupUI(Turn, [&] {
+        ran += " again";
+        Screens().ReservePopupUI(Turn, [&] { ran += " later"; });
+    });
+    Screens().ExecutionReservePopupUICallBack(Turn);
+    Screens().ExecutionReservePopupUICallBack(Turn);
+    EXPECT_EQ(ran, "first again later");
 }
 
 TEST_F(Popups, AgreeingToTheTermsIsRemembered) {
