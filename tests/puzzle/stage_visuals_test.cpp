@@ -120,6 +120,7 @@ TEST_F(Layout, AGridCentresItsRowsAndPutsTheFirstOnTop) {
         grid._spacing = {10, 20};
         grid._rowCount = c.perRow;
         std::vector<SceneObject*> children;
+        children.reserve(c.children);
         for (int i = 0; i < c.children; ++i) children.push_back(&SceneObject::Create(std::to_string(i), &object));
         grid.SetGrid(true);
         for (int i = 0; i < c.children; ++i) {

@@ -30,6 +30,7 @@ constexpr int Rivals = 1500;
 
 std::vector<double> GameWork(const std::vector<FrameTime>& frames, double FrameTime::*share = nullptr) {
     std::vector<double> work;
+    work.reserve(frames.size());
     for (const FrameTime& frame : frames) work.push_back(share ? frame.*share : frame.Game());
     return work;
 }

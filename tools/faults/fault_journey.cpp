@@ -249,7 +249,9 @@ FaultJourney::Played FaultJourney::Play(const Plan& plan, const Path& run) {
             for (const Step& step : Steps()) {
                 bool done = true;
                 for (const std::string_view line : Split(step.script, '\n')) {
-                    if (!Trim(line).empty() && !(done = carryOut(line))) break;
+                    if (Trim(line).empty()) continue;
+                    done = carryOut(line);
+                    if (!done) break;
                 }
                 if (!done) break;
                 played.shown.push_back(Read(pilot::Execute(*game, "player")));

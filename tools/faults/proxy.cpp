@@ -62,7 +62,7 @@ std::string RouteOf(const std::string& request) {
 bool WaitsForNews(const std::string& request) {
     if (RouteOf(request) != "/documents/changes") return false;
     const auto body = nlohmann::json::parse(request.substr(request.find("\r\n\r\n") + 4), nullptr, false);
-    return body.is_object() && body.value("waitingWriter", "") != "";
+    return body.is_object() && !body.value("waitingWriter", "").empty();
 }
 
 }  // namespace
