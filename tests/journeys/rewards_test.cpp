@@ -157,5 +157,10 @@ TEST_F(Rewards, ABoxOpensPlainOrDoubledAndOnlyOnce) {
     EXPECT_FALSE(IsShown("LevelRewardBox/Box"));
 }
 
+TEST_F(Rewards, TheTagUnderABoxThatCanBeOpenedOpensIt) {
+    ArriveAfterStage(10);
+    Do("home\n tap LevelRewardBox/Box/Tag\n until UI_MainPopup_LevelUpReward 2");
+}
+
 }  // namespace
 }  // namespace mivo

@@ -110,6 +110,7 @@ constexpr Command Commands[] = {
     {"board", "", 0, 0, [](const Call& c) { DescribeBoard(c.answer); }},
     {"play", "[N]", 0, 1, Play},
     {"stats", "", 0, 0, Stats},
+    {"finish", "", 0, 0, [](const Call& c) { c.answer["won"] = PlayStage(c.pilot); }},
 };
 
 void Run(Pilot& pilot, std::string_view line, Answer& answer) {
