@@ -84,6 +84,16 @@ protected:
         Press("UI_InGamePopup_ResultAnimation/CoverBtn");
         Do("wait 4");
     }
+    /// Loses and retries until no heart is left, and then loses the last one.
+    void SpendEveryHeart() {
+        for (int hearts = 4; hearts > 0; --hearts) {
+            LoseStage();
+            Press("Button_FailRetry");
+            AwaitPlay();
+        }
+        LoseStage();
+        Press("Button_FailRetry");
+    }
 
     pilot::Answer before;
     pilot::Pilot* _game = nullptr;
@@ -271,13 +281,7 @@ TEST_F(StageScreens, AnItemIsBoughtMidStageAndUsed) {
 
 TEST_F(StageScreens, RetryWithoutAHeartGoesByTheRefill) {
     StartStage(150);
-    for (int hearts = 4; hearts > 0; --hearts) {
-        LoseStage();
-        Press("Button_FailRetry");
-        AwaitPlay();
-    }
-    LoseStage();
-    Press("Button_FailRetry");
+    SpendEveryHeart();
     Press("Button_AD");
     WatchAd();
     AwaitPlay();
@@ -288,13 +292,7 @@ TEST_F(StageScreens, RetryWithoutAHeartGoesByTheRefill) {
 
 TEST_F(StageScreens, TheRefillOverAStageAsksForEachHeartThatIsDueAndClosesWhenTheyAreFull) {
     StartStage(100);
-    for (int hearts = 4; hearts > 0; --hearts) {
-        LoseStage();
-        Press("Button_FailRetry");
-        AwaitPlay();
-    }
-    LoseStage();
-    Press("Button_FailRetry");
+    SpendEveryHeart();
     Do("until UI_CommonPopup_RefillStamina 10");
     ASSERT_EQ(msPlayerInfo::Instance().Stamina, 0);
 
