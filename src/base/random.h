@@ -23,12 +23,13 @@ public:
     /// From 0 up to but not including 1.
     float Value();
 
+    /// From the front, each place takes one of the items from there to the end. The last place draws too, though
+    /// only itself is left to it.
     template <std::ranges::random_access_range Items>
     void Shuffle(Items&& items) {
         const auto first = std::ranges::begin(items);
-        for (auto count = static_cast<int>(std::ranges::size(items)); count > 1; --count) {
-            std::ranges::iter_swap(first + (count - 1), first + Range(0, count));
-        }
+        const auto count = static_cast<int>(std::ranges::size(items));
+        for (int place = 0; place < count; ++place) std::ranges::iter_swap(first + place, first + Range(place, count));
     }
 
     /// One of the items, of which there must be some.

@@ -63,5 +63,25 @@ TEST(Random, CoversItsRangeAndEveryOrderEvenly) {
     EXPECT_EQ(numbers.begin()->first, -3);
 }
 
+TEST(Random, ShufflesFromTheFrontWithADrawForEachPlace) {
+    // Seed 7 draws these for the places 0 to 5, each from its own place to the end.
+    Random drawn(7);
+    std::vector<int> draws;
+    for (int place = 0; place < 6; ++place) draws.push_back(drawn.Range(place, 6));
+    ASSERT_THAT(draws, testing::ElementsAre(3, 5, 4, 3, 4, 5));
+
+    Random random(7);
+    std::string items = "abcdef";
+    random.Shuffle(items);
+    EXPECT_EQ(items, "dfeacb") << "a and d swap, then b and f, then c and e";
+    EXPECT_EQ(random.Next(), drawn.Next()) << "six places, six draws";
+
+    for (std::string few : {"", "a"}) {
+        const std::string before = few;
+        random.Shuffle(few);
+        EXPECT_EQ(few, before);
+    }
+}
+
 }  // namespace
 }  // namespace mivo

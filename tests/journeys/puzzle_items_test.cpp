@@ -36,7 +36,7 @@ TEST_F(PuzzleItems, HintHammerAndMissileClearPairsAndLetGo) {
     Do("tap Button_Hammer");
     Tap({3, 3});
     EXPECT_TRUE(Stage().IsUsingItem()) << "a totem is no target while there are faces";
-    Tap({1, 3});
+    Tap({6, 3});
     Settle();
     EXPECT_EQ(Goal(), 12);
     EXPECT_EQ(heard("InGame_Use_Hammer_RemoveBlock"), 1);

@@ -198,6 +198,30 @@ TEST_F(Puzzle, BushesCloseTheLanesAndAStuckBoardIsShuffledAndThenGivenAHammer) {
     EXPECT_TRUE(PlayOut());
 }
 
+TEST_F(Puzzle, AShippedBoardIsDrawnAtTheScaleOfItsShape) {
+    // Stage 1 has faces in its outer columns, stage 4 two blank columns on each side, and stage 20 is twelve wide.
+    for (const auto& [stage, scale] : {std::pair{1, 1.f}, {4, 1.15f}, {20, 0.95f}}) {
+        BeginShipped(stage);
+        // Both ends are rounded to whole pixels.
+        const pilot::Answer board = Do("board");
+        std::map<std::pair<int, int>, Vec2> drawnAt;
+        for (const auto& cell : board["cells"]) drawnAt[{cell["x"], cell["y"]}] = {cell["px"], cell["py"]};
+        int neighbours = 0;
+        for (const auto& [cell, at] : drawnAt) {
+            const auto [x, y] = cell;
+            if (drawnAt.contains({x + 1, y})) {
+                ++neighbours;
+                EXPECT_NEAR(drawnAt.at({x + 1, y}).x - at.x, 67 * scale, 1.5) << "stage " << stage;
+            }
+            if (drawnAt.contains({x, y + 1})) {
+                ++neighbours;
+                EXPECT_NEAR(drawnAt.at({x, y + 1}).y - at.y, 69 * scale, 1.5) << "stage " << stage;
+            }
+        }
+        EXPECT_GT(neighbours, 10) << "stage " << stage;
+    }
+}
+
 TEST_F(Puzzle, AGuideStageShowsWhyAPairFailed) {
     Begin({.rows = {"a##.", "##a.", "bb##"}, .isGuided = true});
     Match({1, 1}, {3, 2});

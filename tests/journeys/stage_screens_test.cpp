@@ -142,6 +142,14 @@ TEST_F(StageScreens, TheLastSecondsAreAnnouncedExceptWhilePaused) {
     EXPECT_EQ(TimesHeard("InGame_TimeAttack"), 1);
 }
 
+TEST_F(StageScreens, AFrameOfTwoSecondsInPlayTakesTwoSecondsOffTheClock) {
+    StartStage(100);
+    const float time = Stage().RemainGameTime;
+    Clock::Advance(2);
+    _game->GetEngine().Step(2);
+    EXPECT_NEAR(Stage().RemainGameTime, time - 2, 0.001);
+}
+
 TEST_F(StageScreens, PauseHoldsTheClockWhicheverWayItIsOpened) {
     StartStage(100);
     for (const char* way : {"tap Button_Pause", "back", "focus off\nwait 0.1\nfocus on"}) {

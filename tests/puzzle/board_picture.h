@@ -1,6 +1,7 @@
 // Boards drawn as text, for the rules: "." is open, "#" a rock, a letter a face and a digit a numbered block.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string_view>
 
@@ -17,6 +18,7 @@ class BoardPicture {
 public:
     explicit BoardPicture(const std::vector<std::string>& rows) {
         for (Cell cell; cell.y < std::ssize(rows); ++cell.y) {
+            size = {std::max<int>(size.x, std::ssize(rows[cell.y])), cell.y + 1};
             for (cell.x = 0; cell.x < std::ssize(rows[cell.y]); ++cell.x) {
                 const char sign = rows[cell.y][cell.x];
                 (sign == '.' ? open : filled).Add(cell);
@@ -35,6 +37,8 @@ public:
         return rows;
     }
 
+    /// Columns and rows.
+    Cell size;
     CellSet open;
     CellSet filled;
     std::vector<BlockInfo> blocks;

@@ -80,7 +80,7 @@ void ExpectCorners(const std::vector<PathCase>& cases, Search search) {
     for (const auto& [rows, corners] : cases) {
         const BoardPicture board(rows);
         const auto at = [&](char sign) { return std::ranges::find(board.blocks, sign, &BlockInfo::Key)->Index(); };
-        EXPECT_EQ(search(board.open, at('S'), at('T')), corners) << testing::PrintToString(rows);
+        EXPECT_EQ(search(board, at('S'), at('T')), corners) << testing::PrintToString(rows);
     }
 }
 
@@ -92,13 +92,26 @@ TEST(PathSearch, SetsOutSidewaysTowardTheEndAndTurnsEarly) {
                    {{"...", "...", "S#T", "..."}, {{0, 1}, {2, 1}}},
                    {{".S.", ".#.", ".T."}, {{2, 0}, {2, 2}}},
                    {{"....", ".S#.", ".#.T", "...."}, {{1, 0}, {3, 0}}}},
-                  FindPath);
+                  [](const BoardPicture& board, Cell start, Cell end) { return FindPath(board.open, start, end); });
 }
 
 TEST(PathSearch, ShowsWhyAPairFailed) {
     ExpectCorners(
-        {{{"....", "S##.", "##T."}, {{0, 0}, {3, 0}, {3, 2}}}, {{"S", "#", "T"}, {}}, {{"S#", "#T"}, {{1, 0}}}},
-        FindFailedPath);
+        {
+            // Only the board's last cell to the right of T is reached in two turns, and it does not count.
+            {{"....", "S##.", "##T."}, {{2, 1}}},
+            // Left of T the look stops at a rock: the cell before it is reached over the top.
+            {{".....", "S#.#.", "##.T#", "#####"}, {{0, 0}, {2, 0}, {2, 2}}},
+            // Right of T it runs to the edge: the cell before the last one is reached.
+            {{".....", "S##.#", "##T..", "#####"}, {{0, 0}, {3, 0}, {3, 2}}},
+            // Nothing is reached: one column is a straight line, one row too, and else the corner of the two.
+            {{"S", "#", "T"}, {}},
+            {{"S#T"}, {}},
+            {{"S#", "#T"}, {{1, 0}}},
+        },
+        [](const BoardPicture& board, Cell start, Cell end) {
+            return FindFailedPath(board.open, board.size, start, end);
+        });
 }
 
 }  // namespace

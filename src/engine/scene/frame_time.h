@@ -6,7 +6,7 @@
 namespace mivo::Time {
 
 constexpr float FixedDelta = 0.02f;
-/// The most that one frame adds to game time, so that a stall does not cost the player the stage.
+/// The most that one frame adds to game time, so that after a stall tweens and routines go on rather than leap ahead.
 constexpr double LongestFrame = 1.0 / 3;
 
 /// The game time that this frame stands for; during a fixed step, that step's.

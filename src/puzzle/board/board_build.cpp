@@ -16,10 +16,6 @@ namespace {
 
 constexpr float BackdropMargin = 14;
 constexpr float WidestBackdrop = 704;
-/// The room between the stage panel's bars, and how far a small board is enlarged to use it.
-constexpr Vec2 Room{660, 790};
-constexpr float RoomForBushes = 50;
-constexpr float LargestScale = 1.35f;
 
 }  // namespace
 
@@ -62,10 +58,7 @@ void InGamePlayerBoard::_SetData(int cur_phase) {
 }
 
 void InGamePlayerBoard::_SetBoardScale(const Grid<BlockInfo>& cells) {
-    const MapInfo_Phase& phase = *_mapPhaseData;
-    const Vec2 bushes(phase.IsLeftBushed || phase.IsRightBushed, phase.IsTopBushed || phase.IsBottomBushed);
-    const Vec2 fit = (Room - bushes * RoomForBushes) / (_blockSize * Vec2(cells.Width(), cells.Height()));
-    const float scale = std::max(BoardScale(cells, phase), std::min({fit.x, fit.y, LargestScale}));
+    const float scale = BoardScale(cells, *_mapPhaseData);
     GetTransform().SetScale(scale);
     _grid->_size = _blockSize;
     _grid->_spacing = Vec2(1);

@@ -37,7 +37,8 @@ void InGamePlayerBoard::MarkMismatch(const InGamePairBlock& pair, std::string_vi
 }
 
 void InGamePlayerBoard::MismatchingBlockDrawLine(const InGamePairBlock& pair) {
-    _que_wayPoint = FindFailedPath(OpenCells(), pair.Pair_block1->Index(), pair.Pair_block2->Index());
+    const Cell size{_lstGameBlock.Width(), _lstGameBlock.Height()};
+    _que_wayPoint = FindFailedPath(OpenCells(), size, pair.Pair_block1->Index(), pair.Pair_block2->Index());
     const bool hasTooManyTurns = _que_wayPoint.size() >= 2;
     MarkMismatch(pair, hasTooManyTurns ? "Text_UI_Guide_Popup_01" : "Text_UI_Guide_Popup_02");
     for (InGameBlockItem* block : _mismatchedBlocks) block->SetSortingOrder(block_order::Mismatched);

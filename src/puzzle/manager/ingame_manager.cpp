@@ -66,8 +66,7 @@ void InGameManager::HideStageObjects() {
 
 void InGameManager::OnFrame() {
     if (_curState != E_State::Playing) return;
-    // A stall, such as a dragged window, does not cost the player the stage.
-    const float dt = std::min<float>(GlobalObject::p_Instance().p_delta_time(), Time::LongestFrame);
+    const float dt = GlobalObject::p_Instance().p_delta_time();
     RemainGameTime = std::max(0.f, RemainGameTime - dt);
     if (RemainGameTime == 0) return mapInfo_ClearType() == E_Clear_Type::Bonus ? EndGame() : Proccess_FailGame();
     if (_ingameTouch) _ingameTouch->OnUpdate(dt);

@@ -45,12 +45,16 @@ std::optional<Corners> FindPath(const CellSet& open, Cell start, Cell end) {
     return std::nullopt;
 }
 
-Corners FindFailedPath(const CellSet& open, Cell start, Cell end) {
+Corners FindFailedPath(const CellSet& open, Cell size, Cell start, Cell end) {
+    const auto isOnBoard = [size](Cell cell) {
+        return cell.x >= 0 && cell.x < size.x && cell.y >= 0 && cell.y < size.y;
+    };
     for (const Cell step : {steps::Left, steps::Right, steps::Up, steps::Down}) {
-        for (Cell last = end + step; open.Has(last); last = last + step) {
-            auto corners = FindPath(open, start, last);
+        // The open cells between the end and what stops a look from it: a block, or the board's last cell that way.
+        for (Cell between = end + step; open.Has(between) && isOnBoard(between + step); between = between + step) {
+            auto corners = FindPath(open, start, between);
             if (!corners || corners->size() < 2) continue;
-            corners->push_back(last);
+            corners->push_back(between);
             return *corners;
         }
     }

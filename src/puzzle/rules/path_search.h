@@ -18,8 +18,9 @@ bool FindStraightBlocks(const CellSet& open, Cell start, Cell end);
 /// can, and turns as early as it can. The end may be an open cell; no cell has a path to itself.
 std::optional<Corners> FindPath(const CellSet& open, Cell start, Cell end);
 
-/// What to draw between two blocks that no path joins: three corners if one more turn would have done, else the one
-/// corner or the straight line that runs into other blocks.
-Corners FindFailedPath(const CellSet& open, Cell start, Cell end);
+/// What to draw between two blocks that no path joins on a board of `size` columns and rows: three corners if a path
+/// of two turns reaches a cell between the end and what its row or column runs into, else the one corner or the
+/// straight line that runs into other blocks.
+Corners FindFailedPath(const CellSet& open, Cell size, Cell start, Cell end);
 
 }  // namespace mivo
