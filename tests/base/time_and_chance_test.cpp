@@ -66,8 +66,8 @@ TEST(Random, CoversItsRangeAndEveryOrderEvenly) {
 TEST(Random, ShufflesFromTheFrontWithADrawForEachPlace) {
     // Seed 7 draws these for the places 0 to 5, each from its own place to the end.
     Random drawn(7);
-    std::vector<int> draws;
-    for (int place = 0; place < 6; ++place) draws.push_back(drawn.Range(place, 6));
+    std::vector<int> draws(6);
+    for (int place = 0; place < 6; ++place) draws[place] = drawn.Range(place, 6);
     ASSERT_THAT(draws, testing::ElementsAre(3, 5, 4, 3, 4, 5));
 
     Random random(7);
