@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/scene/world.h"
 #include "pack/packer.h"
 #include "support/game_data.h"
@@ -8,8 +10,10 @@
 namespace mivo::pack {
 namespace {
 
-/// The tutorial stands on line 2 of the list and its step on line 3.
-std::vector<std::string> Mistakes(std::string_view tutorial, std::string_view step) {
+/// The tutorial stands on line 2 of the list and its step on line 3. Only the steps named are run.
+std::vector<std::string> Mistakes(std::string_view tutorial, std::string_view step,
+                                  const std::map<Path, std::string>& more = {},
+                                  const std::set<std::string_view>& packing = {"PackTemplates", "PackTutorials"}) {
     const TempFolder folder;
     folder.Write("content/templates/UI_MainPanel.xml", R"(<Object><Object name="Start"/></Object>)");
     folder.Write("content/templates/UI_TutorialPopup_NewItem.xml", "<Object/>");
@@ -17,8 +21,9 @@ std::vector<std::string> Mistakes(std::string_view tutorial, std::string_view st
         {{"Key": "first", "OpenConditionUIName": "UI_MainPanel", {} "StepList": [
             {{"ParentUIName": "UI_MainPanel", "ClickObjectName": "Start", {} "Id": 1}}]}}]}})",
                                                                     tutorial, step));
+    for (const auto& [name, text] : more) folder.Write("content" / name, text);
     std::vector<Step> steps = Steps();
-    std::erase_if(steps, [](const Step& s) { return s.name != "PackTemplates" && s.name != "PackTutorials"; });
+    std::erase_if(steps, [&](const Step& s) { return !packing.contains(s.name); });
     return Pack({folder / "content", folder / "out", folder / "cache"}, steps).mistakes;
 }
 
@@ -43,6 +48,17 @@ TEST(TutorialPacker, RefusesAListThatTheGameCouldNotRun) {
     for (const auto& [tutorial, step, mistake] : cases) {
         EXPECT_THAT(Mistakes(tutorial, step), testing::ElementsAre(testing::HasSubstr(std::string(mistake))));
     }
+    World::Current().Clear();
+    EndRun();
+}
+
+TEST(TutorialPacker, LeavesItemsAndRewardsUnjudgedWhenTheGameDataIsRefused) {
+    EndRun();
+    const std::vector<std::string> mistakes =
+        Mistakes(R"("ItemKey": 99, "RewardKey": 9999,)", "", {{"sheets/NoSuchTable.csv", "key\n1\n"}},
+                 {"PackGameData", "PackTemplates", "PackTutorials"});
+    EXPECT_THAT(mistakes, testing::Contains(testing::HasSubstr("NoSuchTable.csv: no table takes a sheet")));
+    EXPECT_THAT(mistakes, testing::Each(testing::Not(testing::HasSubstr("TutorialList.json"))));
     World::Current().Clear();
     EndRun();
 }

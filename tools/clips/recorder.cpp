@@ -14,8 +14,9 @@
 namespace mivo::clips {
 namespace {
 
-/// At this size a scene of five by four blocks fits the clip, with its hedges and the lanes around it.
-constexpr Vec2 Window{594, 1056};
+/// At this size a scene of five by four blocks, drawn at its own scale of 1, fills the clip with its hedges and the
+/// lanes around it.
+constexpr Vec2 Window{802, 1426};
 /// In the proportions of the popups' picture.
 constexpr glm::ivec2 ClipSize{516, 404};
 constexpr int FramesPerSecond = 15;
@@ -26,7 +27,7 @@ constexpr float Qualities[] = {66, 44, 28, 15};
 constexpr int BeatFrames = 6;
 
 constexpr std::string_view Hand = R"(
-    <Object size="110 110" pivot="0.27 0.87"><Image sprite="icon_hand" layer="Tutorial" order="0"/></Object>)";
+    <Object size="82 82" pivot="0.27 0.87"><Image sprite="icon_hand" layer="Tutorial" order="0"/></Object>)";
 
 void EnterStage(pilot::Pilot& player, int stage) {
     pilot::GoHome(player);
@@ -65,7 +66,7 @@ public:
         : _player(player),
           _corner(glm::ivec2(pilot::WorldToWindow(centre)) - ClipSize / 2),
           _hand(&Instantiate(*CompileTemplate(Hand)).GetTransform()),
-          _wings(centre + Vec2(190, -300)) {
+          _wings(centre + Vec2(140, -222)) {
         _hand->SetPosition(_wings);
     }
 
@@ -74,7 +75,7 @@ public:
 
     void Touch(Vec2 spot) {
         // The fingertip rests low on the block, so that its picture stays in sight.
-        MoveHand(spot + Vec2(20, -22));
+        MoveHand(spot + Vec2(15, -16));
         _hand->SetScale(0.85f);
         Shoot();
         _player.Tap(pilot::WorldToWindow(spot));

@@ -43,14 +43,22 @@ Scene ReadScene(const Path& file, int stage) {
     return scene;
 }
 
+/// From the file's name, NNN.stage or NNN_any_name.stage.
+int StageNumber(const Path& file) {
+    return ParseNumber<int>(Split(file.stem().native(), '_').front()).value_or(0);
+}
+
+/// The game's own stages before the scenes stay as they are, since no two stages may share a grid; the scenes follow.
 void WriteStages(const Path& source, const std::vector<Scene>& scenes) {
-    fs::remove_all(source / "stages");
-    fs::create_directory(source / "stages");
+    const std::vector<Path> files(fs::directory_iterator(source / "stages"), fs::directory_iterator{});
+    for (const Path& file : files) {
+        if (StageNumber(file) >= FirstScene) fs::remove(file);
+    }
     const Path lists = source / "sheets/OtherDataListInfo.csv";
     std::string rows = Read(lists);
-    for (int stage = 1; stage <= scenes.back().stage; ++stage) {
-        Write(source / fmt::format("stages/{:03}.stage", stage), scenes.at(std::max(stage - FirstScene, 0)).picture);
-        rows += fmt::format("{},InGame_ShowTutorialStage,{},,,,\n", FirstListKey + stage, stage);
+    for (const Scene& scene : scenes) {
+        Write(source / fmt::format("stages/{:03}.stage", scene.stage), scene.picture);
+        rows += fmt::format("{},InGame_ShowTutorialStage,{},,,,\n", FirstListKey + scene.stage, scene.stage);
     }
     Write(lists, rows);
 }

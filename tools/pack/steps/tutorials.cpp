@@ -65,6 +65,8 @@ private:
                tutorial.OpenConditionUIName);
         Expect(tutorial.OpenCondition == E_Tutorial_Codition_Type::E_OPEN_UI || tutorial.OpenConditionStage > 0,
                "it needs an OpenConditionStage");
+        // Game data that was refused has been reported already, and every key would seem to name nothing.
+        if (!data.Load_Complete) return;
         Expect(tutorial.ItemKey == 0 || data.GetItemInfo(tutorial.ItemKey), "there is no item {}", tutorial.ItemKey);
         Expect(tutorial.RewardKey == 0 || data.GetDataInfo<msDataInfoRewardInfo>(tutorial.RewardKey),
                "there is no reward {}", tutorial.RewardKey);
