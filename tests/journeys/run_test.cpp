@@ -1,0 +1,71 @@
+// ./run, the one way in: what each verb makes of its arguments, in a small project of its own whose tools are
+// stand-ins that only note how they were called.
+#include <gmock/gmock.h>
+
+#include "support/shell.h"
+#include "support/temp_folder.h"
+
+namespace mivo {
+namespace {
+
+class RunScript : public testing::Test {
+protected:
+    void SetUp() override {
+        const Path run = project.Write("run", ReadFile(MIVO_RUN_SCRIPT).value_or(""));
+        std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+        project.Write("packages.txt", "# Nothing is missing.\n");
+        for (const char* source : {"src/base/random.cpp", "src/base/random.h", "tools/pack/main.cpp",
+                                   "tests/fuzz/lzma_fuzz.cpp", "tests/fuzz/texts_fuzz.cpp"})
+            project.Write(source, "");
+        project.Write("build/release/compile_commands.json", "[]");
+        for (const char* tool : {"cmake", "ctest", "clang-format", "run-clang-tidy-16"}) {
+            const Path standIn = project.Write(fmt::format("stand-ins/{}", tool),
+                                               "#!/bin/sh\necho \"${0##*/} $*\" >>\"${0%/*}/../called\"\n");
+            std::filesystem::permissions(standIn, std::filesystem::perms::owner_all);
+        }
+    }
+
+    ShellResult Run(std::string_view arguments) const {
+        return RunShell(fmt::format("cd '{}'; PATH=\"$PWD/stand-ins:$PATH\"; unset MIVO_PRESET; ./run {} </dev/null",
+                                    project.Root().string(), arguments));
+    }
+
+    /// What the stand-ins were called with, a line each.
+    std::string Called() const { return ReadFile(project / "called").value_or(""); }
+
+    TempFolder project;
+};
+
+TEST_F(RunScript, RefusesInOneLineWhatItWouldOtherwiseIgnoreOrMisread) {
+    // Each is refused before anything is installed, configured, built or started.
+    constexpr std::pair<std::string_view, std::string_view> Refusals[] = {
+        {"frobnicate", "there is no verb 'frobnicate'"},
+        {"format --chek", "format takes only --check"},
+        {"format --check src", "format takes only --check"},
+        {"bench halfway", "bench takes device or server"},
+    };
+    for (const auto& [arguments, reason] : Refusals) {
+        std::filesystem::remove(project / "called");
+        const ShellResult result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments;
+        EXPECT_THAT(result.output, testing::HasSubstr(std::string(reason))) << arguments;
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << arguments << ": " << result.output;
+        EXPECT_EQ(Called(), "") << arguments;
+    }
+}
+
+TEST_F(RunScript, PassesWhatItTakesToTheTool) {
+    constexpr std::pair<std::string_view, std::string_view> Calls[] = {
+        {"format", "clang-format -i "},
+        {"format --check", "clang-format --dry-run --Werror "},
+    };
+    for (const auto& [arguments, call] : Calls) {
+        std::filesystem::remove(project / "called");
+        const ShellResult result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 0) << arguments << ": " << result.output;
+        EXPECT_THAT(Called(), testing::HasSubstr(std::string(call))) << arguments;
+    }
+}
+
+}  // namespace
+}  // namespace mivo
