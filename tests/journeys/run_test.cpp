@@ -18,9 +18,10 @@ protected:
                                    "tests/fuzz/lzma_fuzz.cpp", "tests/fuzz/texts_fuzz.cpp"})
             project.Write(source, "");
         project.Write("build/release/compile_commands.json", "[]");
-        for (const char* tool : {"cmake", "ctest", "clang-format", "run-clang-tidy-16"}) {
-            const Path standIn = project.Write(fmt::format("stand-ins/{}", tool),
-                                               "#!/bin/sh\necho \"${0##*/} $*\" >>\"${0%/*}/../called\"\n");
+        for (const char* tool : {"stand-ins/cmake", "stand-ins/ctest", "stand-ins/clang-format",
+                                 "stand-ins/run-clang-tidy-16", "build/fuzz/bin/fuzz-lzma"}) {
+            const Path standIn = project.Write(
+                tool, fmt::format("#!/bin/sh\necho \"${{0##*/}} $*\" >>'{}'\n", (project / "called").string()));
             std::filesystem::permissions(standIn, std::filesystem::perms::owner_all);
         }
     }
@@ -43,6 +44,10 @@ TEST_F(RunScript, RefusesInOneLineWhatItWouldOtherwiseIgnoreOrMisread) {
         {"format --chek", "format takes only --check"},
         {"format --check src", "format takes only --check"},
         {"bench halfway", "bench takes device or server"},
+        {"fuzz nothing", "there is no fuzz target 'nothing': lzma texts"},
+        {"fuzz lzma soon", "fuzz takes a target and whole seconds"},
+        {"fuzz lzma 0", "fuzz takes a target and whole seconds"},
+        {"fuzz lzma 20 more", "fuzz takes a target and whole seconds"},
     };
     for (const auto& [arguments, reason] : Refusals) {
         std::filesystem::remove(project / "called");
@@ -55,9 +60,11 @@ TEST_F(RunScript, RefusesInOneLineWhatItWouldOtherwiseIgnoreOrMisread) {
 }
 
 TEST_F(RunScript, PassesWhatItTakesToTheTool) {
+    project.Write("build/fuzz/build.ninja", "");  // Configured already.
     constexpr std::pair<std::string_view, std::string_view> Calls[] = {
         {"format", "clang-format -i "},
         {"format --check", "clang-format --dry-run --Werror "},
+        {"fuzz lzma 20", "fuzz-lzma -max_total_time=20 "},
     };
     for (const auto& [arguments, call] : Calls) {
         std::filesystem::remove(project / "called");
