@@ -48,6 +48,8 @@ TEST_F(RunScript, RefusesInOneLineWhatItWouldOtherwiseIgnoreOrMisread) {
         {"fuzz lzma soon", "fuzz takes a target and whole seconds"},
         {"fuzz lzma 0", "fuzz takes a target and whole seconds"},
         {"fuzz lzma 20 more", "fuzz takes a target and whole seconds"},
+        {"tidy src/base/nosuch.cpp", "none matches 'src/base/nosuch.cpp'"},
+        {"tidy src/base/random.h", "none matches 'src/base/random.h'"},
     };
     for (const auto& [arguments, reason] : Refusals) {
         std::filesystem::remove(project / "called");
@@ -65,6 +67,7 @@ TEST_F(RunScript, PassesWhatItTakesToTheTool) {
         {"format", "clang-format -i "},
         {"format --check", "clang-format --dry-run --Werror "},
         {"fuzz lzma 20", "fuzz-lzma -max_total_time=20 "},
+        {"tidy src/base/random.cpp", "-Wno-unknown-warning-option src/base/random.cpp\n"},
     };
     for (const auto& [arguments, call] : Calls) {
         std::filesystem::remove(project / "called");
