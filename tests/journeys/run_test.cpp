@@ -41,6 +41,8 @@ TEST_F(RunScript, RefusesInOneLineWhatItWouldOtherwiseIgnoreOrMisread) {
     // Each is refused before anything is installed, configured, built or started.
     constexpr std::pair<std::string_view, std::string_view> Refusals[] = {
         {"frobnicate", "there is no verb 'frobnicate'"},
+        {"build --help", "build takes no arguments"},
+        {"build debug", "build takes no arguments"},
         {"format --chek", "format takes only --check"},
         {"format --check src", "format takes only --check"},
         {"bench halfway", "bench takes device or server"},
@@ -64,6 +66,7 @@ TEST_F(RunScript, RefusesInOneLineWhatItWouldOtherwiseIgnoreOrMisread) {
 TEST_F(RunScript, PassesWhatItTakesToTheTool) {
     project.Write("build/fuzz/build.ninja", "");  // Configured already.
     constexpr std::pair<std::string_view, std::string_view> Calls[] = {
+        {"build", "cmake --build "},
         {"format", "clang-format -i "},
         {"format --check", "clang-format --dry-run --Werror "},
         {"fuzz lzma 20", "fuzz-lzma -max_total_time=20 "},
