@@ -85,6 +85,13 @@ TEST_F(Report, RefusesWrongArgumentsInALine) {
         {"--bots slow", "--bots"},
         {"--jobs 0", "--jobs"},
         {"--shots shots --size 10x10", "--size"},
+        // Each of these is read only by another kind of run than the one asked for.
+        {"--size 720x1280", "--size is the screen for --shots"},
+        {"--tuning-seeds 1-3", "--tuning-seeds is for --tune"},
+        {"--tune --seeds 1-3", "--seeds is for playing the campaign, which --tune does not"},
+        {"--tune --shots shots", "--tune and --shots are each a run of their own"},
+        {"--shots shots --bots quick", "--bots is for playing the campaign, which --shots does not"},
+        {"--shots shots --output report", "--output"},
     };
     for (const auto& [arguments, reason] : cases) {
         const ShellResult result = Run(arguments);
