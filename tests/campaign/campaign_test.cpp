@@ -54,7 +54,8 @@ TEST(Campaign, TheCasualBotLooksLongerWhenFewPairsAreOpenOrFacesHidden) {
 class Report : public testing::Test {
 protected:
     ShellResult Run(std::string_view arguments) const {
-        return RunShell(fmt::format("'{}' --project '{}' {}", Program().string(), project.Root().string(), arguments));
+        return RunShell(fmt::format("cd '{1}' && '{0}' --project '{1}' {2}", Program().string(),
+                                    project.Root().string(), arguments));
     }
 
     TempFolder project;
@@ -98,6 +99,7 @@ TEST_F(Report, RefusesWrongArgumentsInALine) {
         EXPECT_NE(result.exitCode, 0) << arguments;
         EXPECT_THAT(result.output, testing::HasSubstr(reason)) << arguments;
     }
+    EXPECT_FALSE(std::filesystem::exists(project / "shots")) << "a refused run leaves nothing behind";
     project.Write("content/stages/003_gap.stage", "time: 60\nfaces: 5\n| a a |\n");
     EXPECT_THAT(Run("").output, testing::HasSubstr("stage 2 is missing"));
     EXPECT_THAT(RunShell(Program().string()).output, testing::HasSubstr("--project is needed"));

@@ -138,8 +138,8 @@ std::pair<int, int> ParseSize(std::string_view text) {
 }
 
 int ShootBoards(const Settings& settings, const std::vector<StageFile>& stages, const Workers& workers) {
-    std::filesystem::create_directories(settings.shots);
     const auto [width, height] = settings.size.empty() ? std::pair(0, 0) : ParseSize(settings.size);
+    std::filesystem::create_directories(settings.shots);
     std::vector<Trial> trials;
     for (const StageFile& stage : stages) {
         const Path shot = std::filesystem::absolute(settings.shots / fmt::format("stage_{:03}.png", stage.number));
