@@ -54,7 +54,8 @@ TEST(Campaign, TheCasualBotLooksLongerWhenFewPairsAreOpenOrFacesHidden) {
 class Report : public testing::Test {
 protected:
     ShellResult Run(std::string_view arguments) const {
-        return RunShell(fmt::format("'{}' --project '{}' {}", Program().string(), project.Root().string(), arguments));
+        return RunShell(fmt::format("cd '{1}' && '{0}' --project '{1}' {2}", Program().string(),
+                                    project.Root().string(), arguments));
     }
 
     TempFolder project;
@@ -85,12 +86,20 @@ TEST_F(Report, RefusesWrongArgumentsInALine) {
         {"--bots slow", "--bots"},
         {"--jobs 0", "--jobs"},
         {"--shots shots --size 10x10", "--size"},
+        // Each of these is read only by another kind of run than the one asked for.
+        {"--size 720x1280", "--size is the screen for --shots"},
+        {"--tuning-seeds 1-3", "--tuning-seeds is for --tune"},
+        {"--tune --seeds 1-3", "--seeds is for playing the campaign, which --tune does not"},
+        {"--tune --shots shots", "--tune and --shots are each a run of their own"},
+        {"--shots shots --bots quick", "--bots is for playing the campaign, which --shots does not"},
+        {"--shots shots --output report", "--output"},
     };
     for (const auto& [arguments, reason] : cases) {
         const ShellResult result = Run(arguments);
         EXPECT_NE(result.exitCode, 0) << arguments;
         EXPECT_THAT(result.output, testing::HasSubstr(reason)) << arguments;
     }
+    EXPECT_FALSE(std::filesystem::exists(project / "shots")) << "a refused run leaves nothing behind";
     project.Write("content/stages/003_gap.stage", "time: 60\nfaces: 5\n| a a |\n");
     EXPECT_THAT(Run("").output, testing::HasSubstr("stage 2 is missing"));
     EXPECT_THAT(RunShell(Program().string()).output, testing::HasSubstr("--project is needed"));

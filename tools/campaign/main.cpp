@@ -138,8 +138,8 @@ std::pair<int, int> ParseSize(std::string_view text) {
 }
 
 int ShootBoards(const Settings& settings, const std::vector<StageFile>& stages, const Workers& workers) {
-    std::filesystem::create_directories(settings.shots);
     const auto [width, height] = settings.size.empty() ? std::pair(0, 0) : ParseSize(settings.size);
+    std::filesystem::create_directories(settings.shots);
     std::vector<Trial> trials;
     for (const StageFile& stage : stages) {
         const Path shot = std::filesystem::absolute(settings.shots / fmt::format("stage_{:03}.png", stage.number));
@@ -163,6 +163,21 @@ int PlayOne(const Trial& options, const std::string& botName, const Path& home) 
     const Outcome outcome = PlayTrial(trial, home);
     std::cout << "outcome " << ToJson(outcome).dump() << std::endl;
     return EXIT_SUCCESS;
+}
+
+/// Refuses an option that the run asked for would not read, rather than make that run without it.
+void CheckOptionsFit(const CLI::App& options, const Settings& settings) {
+    const auto refuse = [&](const char* option, std::string_view reason) {
+        if (options.count(option) > 0) throw std::runtime_error(fmt::format("{} is {}", option, reason));
+    };
+    if (settings.tune && !settings.shots.empty())
+        throw std::runtime_error("--tune and --shots are each a run of their own: choose one");
+    if (settings.shots.empty()) refuse("--size", "the screen for --shots");
+    if (!settings.tune) refuse("--tuning-seeds", "for --tune, which plays on them in place of --seeds");
+    const char* other = settings.tune ? "--tune" : !settings.shots.empty() ? "--shots" : nullptr;
+    if (!other) return;
+    for (const char* option : {"--seeds", "--bots", "--output"})
+        refuse(option, fmt::format("for playing the campaign, which {} does not", other));
 }
 
 }  // namespace
@@ -216,6 +231,7 @@ int main(int argc, char** argv) {
             if (!settings.size.empty()) std::tie(trial.width, trial.height) = ParseSize(settings.size);
             return PlayOne(trial, trialBot, trialHome);
         }
+        CheckOptionsFit(options, settings);
         if (settings.project.empty()) throw std::runtime_error("--project is needed: the folder with content/stages");
         const std::vector<StageFile> stages = ChosenStages(settings);
         const ScratchFolder scratch;  // For the trials.

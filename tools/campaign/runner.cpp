@@ -35,12 +35,20 @@ Outcome ReadOutcome(const Trial& trial, const std::string& log, int status) {
     return {.trial = trial, .error = fmt::format("{}: {}", how, last.empty() ? "it printed nothing" : last)};
 }
 
+/// The trials played so far, counted together so that a line never shows more won than played.
+struct Tally {
+    std::size_t done = 0;
+    int wins = 0;
+    int errors = 0;
+};
+
 /// On a terminal the line is written over; elsewhere a new one comes with every twentieth of the way.
-void ShowProgress(std::size_t done, std::size_t total, int wins, int errors, double seconds, bool isTerminal) {
+void ShowProgress(const Tally& tally, std::size_t total, double seconds, bool isTerminal) {
+    const std::size_t done = tally.done;
     const double left = done == 0 ? 0 : seconds / done * (total - done);
     fmt::print(stderr, "{}{} of {} played ({:.0f} %), {} won, {} failed to run; {:.0f} s so far, about {:.0f} s left  ",
-               isTerminal ? "\r" : "", done, total, 100.0 * done / std::max<std::size_t>(total, 1), wins, errors,
-               seconds, left);
+               isTerminal ? "\r" : "", done, total, 100.0 * done / std::max<std::size_t>(total, 1), tally.wins,
+               tally.errors, seconds, left);
     if (!isTerminal) fmt::print(stderr, "\n");
 }
 
@@ -58,8 +66,13 @@ std::vector<std::string> TrialArguments(const Trial& trial, const Path& home) {
 
 std::vector<Outcome> PlayTrials(const std::vector<Trial>& trials, const Workers& workers) {
     std::vector<Outcome> outcomes(trials.size());
-    std::atomic<std::size_t> next = 0, done = 0;
-    std::atomic<int> wins = 0, errors = 0;
+    std::atomic<std::size_t> next = 0;
+    std::mutex counting;
+    Tally tally;
+    const auto counted = [&] {
+        const std::scoped_lock lock(counting);
+        return tally;
+    };
     const auto work = [&] {
         for (std::size_t index; (index = next++) < trials.size();) {
             const Path folder = workers.scratch / fmt::format("trial-{}", index);
@@ -69,11 +82,12 @@ std::vector<Outcome> PlayTrials(const std::vector<Trial>& trials, const Workers&
             load::ChildProcess child({.arguments = std::move(arguments), .log = folder / "log"});
             const int status = child.Wait();
             outcomes[index] = ReadOutcome(trials[index], child.Log(), status);
-            wins += outcomes[index].won;
-            errors += !outcomes[index].error.empty();
             std::error_code ignored;
             std::filesystem::remove_all(folder, ignored);
-            ++done;
+            const std::scoped_lock lock(counting);
+            ++tally.done;
+            tally.wins += outcomes[index].won;
+            tally.errors += !outcomes[index].error.empty();
         }
     };
 
@@ -85,15 +99,17 @@ std::vector<Outcome> PlayTrials(const std::vector<Trial>& trials, const Workers&
     for (int job = 0; job < std::max(workers.jobs, 1); ++job) threads.emplace_back(work);
     const bool isTerminal = isatty(STDERR_FILENO);
     const std::size_t stride = std::max<std::size_t>(trials.size() / 20, 1);
-    for (std::size_t shown = SIZE_MAX; done < trials.size();) {
-        if (isTerminal || done / stride != shown) {
-            ShowProgress(done, trials.size(), wins, errors, elapsed(), isTerminal);
-            shown = done / stride;
+    for (std::size_t shown = SIZE_MAX;;) {
+        const Tally now = counted();
+        if (now.done == trials.size()) break;
+        if (isTerminal || now.done / stride != shown) {
+            ShowProgress(now, trials.size(), elapsed(), isTerminal);
+            shown = now.done / stride;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(isTerminal ? 250 : 50));
     }
     threads.clear();
-    ShowProgress(done, trials.size(), wins, errors, elapsed(), isTerminal);
+    ShowProgress(counted(), trials.size(), elapsed(), isTerminal);
     if (isTerminal) fmt::print(stderr, "\n");
     return outcomes;
 }
