@@ -18,10 +18,13 @@ protected:
                                    "tests/fuzz/lzma_fuzz.cpp", "tests/fuzz/texts_fuzz.cpp"})
             project.Write(source, "");
         project.Write("build/release/compile_commands.json", "[]");
-        for (const char* tool : {"stand-ins/cmake", "stand-ins/ctest", "stand-ins/clang-format",
-                                 "stand-ins/run-clang-tidy-16", "build/fuzz/bin/fuzz-lzma"}) {
-            const Path standIn = project.Write(
-                tool, fmt::format("#!/bin/sh\necho \"${{0##*/}} $*\" >>'{}'\n", (project / "called").string()));
+        for (const char* tool :
+             {"stand-ins/cmake", "stand-ins/ctest", "stand-ins/clang-format", "stand-ins/run-clang-tidy-16",
+              "build/fuzz/bin/fuzz-lzma", "build/release/bin/mivo", "build/release/bin/mivo-server",
+              "build/release/bin/mivo-bench", "build/release/bin/mivo-clips", "build/release/bin/mivo-campaign"}) {
+            const Path standIn = project.Write(tool, fmt::format("#!/bin/sh\necho \"${{0##*/}} $*\" >>'{}'\n"
+                                                                 "echo \"${{0##*/}} printed\"\n",
+                                                                 (project / "called").string()));
             std::filesystem::permissions(standIn, std::filesystem::perms::owner_all);
         }
     }
@@ -46,6 +49,8 @@ TEST_F(RunScript, RefusesInOneLineWhatItWouldOtherwiseIgnoreOrMisread) {
         {"format --chek", "format takes only --check"},
         {"format --check src", "format takes only --check"},
         {"bench halfway", "bench takes device or server"},
+        {"bench --help", "bench takes device or server"},
+        {"bench both frames", "bench takes device or server"},
         {"fuzz nothing", "there is no fuzz target 'nothing': lzma texts"},
         {"fuzz lzma soon", "fuzz takes a target and whole seconds"},
         {"fuzz lzma 0", "fuzz takes a target and whole seconds"},
@@ -77,6 +82,24 @@ TEST_F(RunScript, PassesWhatItTakesToTheTool) {
         const ShellResult result = Run(arguments);
         EXPECT_EQ(result.exitCode, 0) << arguments << ": " << result.output;
         EXPECT_THAT(Called(), testing::HasSubstr(std::string(call))) << arguments;
+    }
+}
+
+TEST_F(RunScript, LeavesStandardOutputToTheProgramItStarts) {
+    // The build speaks on standard error, so that a script reading the program's output sees only that.
+    constexpr std::pair<std::string_view, std::string_view> Outputs[] = {
+        {"", "mivo printed\n"},
+        {"server", "mivo-server printed\n"},
+        {"clips", "mivo-clips printed\n"},
+        {"campaign", "mivo-campaign printed\n"},
+        {"bench device", "## The device\n\nmivo-bench printed\n"},
+    };
+    for (const auto& [arguments, output] : Outputs) {
+        std::filesystem::remove(project / "called");
+        const ShellResult result = Run(fmt::format("{} 2>/dev/null", arguments));
+        EXPECT_EQ(result.exitCode, 0) << arguments;
+        EXPECT_EQ(result.output, output) << arguments;
+        EXPECT_THAT(Called(), testing::HasSubstr("cmake --build ")) << arguments;
     }
 }
 
