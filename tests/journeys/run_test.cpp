@@ -34,6 +34,12 @@ protected:
                                     project.Root().string(), arguments));
     }
 
+    /// Runs with no call noted yet.
+    ShellResult RunAfresh(std::string_view arguments) const {
+        std::filesystem::remove(project / "called");
+        return Run(arguments);
+    }
+
     /// What the stand-ins were called with, a line each.
     std::string Called() const { return ReadFile(project / "called").value_or(""); }
 
@@ -59,8 +65,7 @@ TEST_F(RunScript, RefusesInOneLineWhatItWouldOtherwiseIgnoreOrMisread) {
         {"tidy src/base/random.h", "none matches 'src/base/random.h'"},
     };
     for (const auto& [arguments, reason] : Refusals) {
-        std::filesystem::remove(project / "called");
-        const ShellResult result = Run(arguments);
+        const ShellResult result = RunAfresh(arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments;
         EXPECT_THAT(result.output, testing::HasSubstr(std::string(reason))) << arguments;
         EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << arguments << ": " << result.output;
@@ -78,8 +83,7 @@ TEST_F(RunScript, PassesWhatItTakesToTheTool) {
         {"tidy src/base/random.cpp", "-Wno-unknown-warning-option src/base/random.cpp\n"},
     };
     for (const auto& [arguments, call] : Calls) {
-        std::filesystem::remove(project / "called");
-        const ShellResult result = Run(arguments);
+        const ShellResult result = RunAfresh(arguments);
         EXPECT_EQ(result.exitCode, 0) << arguments << ": " << result.output;
         EXPECT_THAT(Called(), testing::HasSubstr(std::string(call))) << arguments;
     }
@@ -95,8 +99,7 @@ TEST_F(RunScript, LeavesStandardOutputToTheProgramItStarts) {
         {"bench device", "## The device\n\nmivo-bench printed\n"},
     };
     for (const auto& [arguments, output] : Outputs) {
-        std::filesystem::remove(project / "called");
-        const ShellResult result = Run(fmt::format("{} 2>/dev/null", arguments));
+        const ShellResult result = RunAfresh(fmt::format("{} 2>/dev/null", arguments));
         EXPECT_EQ(result.exitCode, 0) << arguments;
         EXPECT_EQ(result.output, output) << arguments;
         EXPECT_THAT(Called(), testing::HasSubstr("cmake --build ")) << arguments;
